@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace vorela {
+
+// The wall clock and the user's calendar. Everything that asks "what time is it" or does
+// calendar arithmetic goes through here, so tests can fix the instant and the zone.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    virtual QDateTime now() const = 0;
+    virtual QTimeZone timeZone() const = 0;
+
+    // The clock's process-wide instance: the system clock unless a test installed another.
+    static Clock& current();
+    static void setCurrent(Clock* clock); // nullptr restores the system clock
+
+    // Calendar helpers, all in this clock's time zone.
+    QDateTime toLocal(const QDateTime& instant) const;
+    QDate dateOf(const QDateTime& instant) const;
+    QDate today() const;
+    QDateTime startOfDay(const QDateTime& instant) const;
+    QDateTime startOfDay(QDate date) const;
+    QDateTime startOfToday() const;
+    // These keep the local time of day and clamp the day of the month (31 Jan + 1 month = 28/29 Feb).
+    QDateTime addDays(const QDateTime& instant, int days) const;
+    QDateTime addMonths(const QDateTime& instant, int months) const;
+    QDateTime addYears(const QDateTime& instant, int years) const;
+    bool isSameDay(const QDateTime& a, const QDateTime& b) const;
+};
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override;
+    QTimeZone timeZone() const override;
+};
+
+// A clock whose instant and zone a test sets.
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(QDateTime instant = QDateTime::fromSecsSinceEpoch(1767225600, QTimeZone::utc()),
+                       QTimeZone zone = QTimeZone::utc());
+
+    QDateTime now() const override;
+    QTimeZone timeZone() const override;
+
+    void setNow(const QDateTime& instant);
+    void setTimeZone(const QTimeZone& zone);
+    void advance(double seconds);
+
+private:
+    QDateTime m_now;
+    QTimeZone m_zone;
+};
+
+// Installs a clock as Clock::current() for a scope.
+class ScopedClock {
+public:
+    explicit ScopedClock(Clock& clock) { Clock::setCurrent(&clock); }
+    ~ScopedClock() { Clock::setCurrent(nullptr); }
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+};
+
+} // namespace vorela

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace vorela {
+
+// The shortest decimal that reads back to the same double, always with a fractional part:
+// 25.0, 590.8, 0.1; beyond 2^53 or below 1e-4 in exponent form ("1e+20"). Non-finite values read "nan", "inf", "-inf".
+QString formatDouble(double value);
+
+// "TRUE"/"FALSE" are not how log lines write flags.
+inline QString formatBool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// Canonical upper-case UUID text: 8-4-4-4-12 hex digits, no braces.
+QString uuidString(const QUuid& uuid);
+// Accepts exactly the 36-character canonical form, in either case; nothing else.
+std::optional<QUuid> parseUuid(const QString& text);
+
+} // namespace vorela
