@@ -1,1 +1,92 @@
+#include "platform/Clock.h"
+
 #include <gtest/gtest.h>
+
+using namespace vorela;
+
+namespace {
+QDateTime local(const QTimeZone& zone, int y, int m, int d, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min), zone);
+}
+} // namespace
+
+TEST(FakeClock, ReportsTheInstantInItsZone)
+{
+    const QTimeZone berlin("Europe/Berlin");
+    FakeClock clock(QDateTime(QDate(2026, 7, 1), QTime(10, 0), QTimeZone::utc()), berlin);
+    EXPECT_EQ(clock.now().time(), QTime(12, 0));
+    EXPECT_EQ(clock.now().toSecsSinceEpoch(), QDateTime(QDate(2026, 7, 1), QTime(10, 0), QTimeZone::utc()).toSecsSinceEpoch());
+    clock.advance(90.5);
+    EXPECT_EQ(clock.now().time(), QTime(12, 1, 30, 500));
+    clock.setTimeZone(QTimeZone("America/New_York"));
+    EXPECT_EQ(clock.now().time(), QTime(6, 1, 30, 500));
+}
+
+TEST(FakeClock, StartOfDayIsLocalMidnight)
+{
+    const QTimeZone berlin("Europe/Berlin");
+    FakeClock clock(local(berlin, 2026, 3, 29, 0, 30), berlin);
+    EXPECT_EQ(clock.startOfToday(), local(berlin, 2026, 3, 29));
+    EXPECT_EQ(clock.today(), QDate(2026, 3, 29));
+    // 23:30 UTC on the 28th is already the 29th in Berlin.
+    EXPECT_EQ(clock.dateOf(QDateTime(QDate(2026, 3, 28), QTime(23, 30), QTimeZone::utc())), QDate(2026, 3, 29));
+}
+
+TEST(Clock, CalendarArithmeticKeepsTimeOfDayAcrossDaylightSaving)
+{
+    const QTimeZone berlin("Europe/Berlin");
+    FakeClock clock(local(berlin, 2026, 3, 28, 12), berlin);
+    const QDateTime next = clock.addDays(clock.now(), 1);
+    EXPECT_EQ(next.date(), QDate(2026, 3, 29));
+    EXPECT_EQ(next.time(), QTime(12, 0));
+    // The day of the change has 23 hours.
+    EXPECT_EQ(clock.now().secsTo(next), 23 * 3600);
+    EXPECT_EQ(clock.addDays(next, -1), clock.now());
+}
+
+TEST(Clock, MonthAndYearArithmeticClampsTheDay)
+{
+    const QTimeZone zone("Europe/Berlin");
+    FakeClock clock(local(zone, 2026, 3, 31, 9, 15), zone);
+    const struct {
+        int months;
+        int years;
+        QDate expected;
+    } cases[] = {
+        {-1, 0, QDate(2026, 2, 28)},
+        {-13, 0, QDate(2025, 2, 28)},
+        {1, 0, QDate(2026, 4, 30)},
+        {0, -2, QDate(2024, 3, 31)},
+        {-1, -2, QDate(2024, 2, 28)}, // months first: 28 Feb 2026, then two years back
+    };
+    for (const auto& c : cases) {
+        QDateTime t = clock.addMonths(clock.now(), c.months);
+        t = clock.addYears(t, c.years);
+        EXPECT_EQ(t.date(), c.expected) << c.months << " months " << c.years << " years";
+        EXPECT_EQ(t.time(), QTime(9, 15));
+    }
+    FakeClock leap(local(zone, 2024, 2, 29, 8), zone);
+    EXPECT_EQ(leap.addYears(leap.now(), -5).date(), QDate(2019, 2, 28));
+}
+
+TEST(Clock, SameDayUsesTheClockZone)
+{
+    const QTimeZone tokyo("Asia/Tokyo");
+    FakeClock clock(QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()), tokyo);
+    const QDateTime a(QDate(2026, 1, 1), QTime(14, 0), QTimeZone::utc()); // 23:00 in Tokyo
+    const QDateTime b(QDate(2026, 1, 1), QTime(15, 30), QTimeZone::utc()); // 00:30 next day
+    EXPECT_FALSE(clock.isSameDay(a, b));
+    clock.setTimeZone(QTimeZone::utc());
+    EXPECT_TRUE(clock.isSameDay(a, b));
+}
+
+TEST(Clock, CurrentCanBeReplacedForAScope)
+{
+    FakeClock fake(QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()));
+    {
+        ScopedClock scope(fake);
+        EXPECT_EQ(Clock::current().now().date(), QDate(2001, 1, 1));
+    }
+    EXPECT_GT(Clock::current().now().date().year(), 2020);
+}

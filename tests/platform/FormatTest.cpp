@@ -1,1 +1,66 @@
+#include "platform/Format.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace vorela;
+
+TEST(FormatDouble, ShortestRoundTripWithFractionalPart)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {25, "25.0"},
+        {25.5, "25.5"},
+        {590.8, "590.8"},
+        {0.1, "0.1"},
+        {0, "0.0"},
+        {-3, "-3.0"},
+        {1500, "1500.0"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {1e-4, "0.0001"},
+        {1e-5, "1e-05"},
+        {1e20, "1e+20"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatDouble(c.value).toStdString(), c.text) << c.value;
+    EXPECT_EQ(formatDouble(std::nan("")), QStringLiteral("nan"));
+}
+
+TEST(FormatDouble, ReadsBackToTheSameValue)
+{
+    for (double v : {1.0 / 3.0, 2.0 / 3.0, 123456.789, 9007199254740991.0, 5e-324})
+        EXPECT_EQ(formatDouble(v).toDouble(), v) << formatDouble(v).toStdString();
+}
+
+TEST(Uuid, WrittenAsUpperCaseCanonicalText)
+{
+    const QUuid uuid = QUuid::fromString(QStringLiteral("{6f9619ff-8b86-d011-b42d-00cf4fc964ff}"));
+    EXPECT_EQ(uuidString(uuid), QStringLiteral("6F9619FF-8B86-D011-B42D-00CF4FC964FF"));
+}
+
+TEST(Uuid, ParserAcceptsOnlyTheCanonicalForm)
+{
+    const QString good = QStringLiteral("6F9619FF-8B86-D011-B42D-00CF4FC964FF");
+    ASSERT_TRUE(parseUuid(good));
+    EXPECT_EQ(uuidString(*parseUuid(good)), good);
+    EXPECT_TRUE(parseUuid(good.toLower()));
+    EXPECT_TRUE(parseUuid(QStringLiteral("00000000-0000-0000-0000-000000000000")));
+
+    const char* bad[] = {
+        "{6F9619FF-8B86-D011-B42D-00CF4FC964FF}",
+        " 6F9619FF-8B86-D011-B42D-00CF4FC964FF",
+        "6F9619FF-8B86-D011-B42D-00CF4FC964F",
+        "6F9619FF-8B86-D011-B42D-00CF4FC964FFF",
+        "6F9619FF8B86-D011-B42D-00CF4FC964FF0",
+        "6F9619FF-8B86-D011-B42D-00CF4FC964FG",
+        "6F9619FF-8B86+D011-B42D-00CF4FC964FF",
+        "",
+    };
+    for (const char* text : bad)
+        EXPECT_FALSE(parseUuid(QString::fromLatin1(text))) << text;
+}

@@ -1,1 +1,211 @@
+#include "LogCapture.h"
+#include "TestEnvironment.h"
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <thread>
+#include <vector>
+
+using namespace vorela;
+using vorela::testing::LogCapture;
+using vorela::testing::TestEnvironment;
+
+namespace {
+QString storePath(const TestEnvironment& env)
+{
+    return env.configHome() + QStringLiteral("/VorelaTimer/user-defaults.json");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+TEST(UserDefaults, EveryTypeSurvivesARestart)
+{
+    TestEnvironment env;
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1767225600123, QTimeZone::utc());
+    {
+        UserDefaults defaults(storePath(env));
+        defaults.setBool(QStringLiteral("flag"), false);
+        defaults.setInteger(QStringLiteral("big"), std::numeric_limits<qint64>::max());
+        defaults.setDouble(QStringLiteral("volume"), 0.1);
+        defaults.setDouble(QStringLiteral("infinite"), std::numeric_limits<double>::infinity());
+        defaults.setString(QStringLiteral("name"), QStringLiteral("Zoë 🍅"));
+        defaults.setStringArray(QStringLiteral("list"), {QStringLiteral("a"), QString()});
+        defaults.setDate(QStringLiteral("when"), when);
+        defaults.setData(QStringLiteral("bytes"), QByteArray("\x00\x01{}", 4));
+    }
+    UserDefaults reread(storePath(env));
+    EXPECT_EQ(reread.objectForKey(QStringLiteral("flag")), UserDefaults::Value(false));
+    EXPECT_EQ(reread.objectForKey(QStringLiteral("big")), UserDefaults::Value(std::numeric_limits<qint64>::max()));
+    EXPECT_EQ(reread.objectForKey(QStringLiteral("volume")), UserDefaults::Value(0.1));
+    EXPECT_EQ(reread.doubleForKey(QStringLiteral("infinite")), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(reread.stringForKey(QStringLiteral("name")), QStringLiteral("Zoë 🍅"));
+    EXPECT_EQ(reread.stringArrayForKey(QStringLiteral("list")), (QStringList{QStringLiteral("a"), QString()}));
+    EXPECT_EQ(reread.dateForKey(QStringLiteral("when")), when);
+    EXPECT_EQ(reread.dataForKey(QStringLiteral("bytes")), QByteArray("\x00\x01{}", 4));
+    EXPECT_FALSE(reread.contains(QStringLiteral("missing")));
+}
+
+TEST(UserDefaults, NumericGettersConvertTheUsualWay)
+{
+    UserDefaults defaults{QString()};
+    defaults.setBool(QStringLiteral("true"), true);
+    defaults.setInteger(QStringLiteral("int7"), 7);
+    defaults.setDouble(QStringLiteral("dbl2.9"), 2.9);
+    defaults.setDouble(QStringLiteral("dblNeg"), -2.9);
+    defaults.setDouble(QStringLiteral("nan"), std::nan(""));
+    defaults.setDouble(QStringLiteral("huge"), 1e300);
+    defaults.setString(QStringLiteral("textYES"), QStringLiteral("YES"));
+    defaults.setString(QStringLiteral("textfalse"), QStringLiteral("false"));
+    defaults.setString(QStringLiteral("text12"), QStringLiteral("12"));
+    defaults.setString(QStringLiteral("text4.5"), QStringLiteral("4.5"));
+    defaults.setString(QStringLiteral("word"), QStringLiteral("tomato"));
+    defaults.setStringArray(QStringLiteral("list"), {QStringLiteral("1")});
+    defaults.setData(QStringLiteral("data"), QByteArray("1"));
+
+    const struct {
+        const char* key;
+        bool asBool;
+        qint64 asInteger;
+        double asDouble;
+    } cases[] = {
+        {"missing", false, 0, 0.0},
+        {"true", true, 1, 1.0},
+        {"int7", true, 7, 7.0},
+        {"dbl2.9", true, 2, 2.9},
+        {"dblNeg", true, -2, -2.9},
+        {"huge", true, std::numeric_limits<qint64>::max(), 1e300},
+        {"textYES", true, 1, 1.0},
+        {"textfalse", false, 0, 0.0},
+        {"text12", true, 12, 12.0},
+        {"text4.5", true, 4, 4.5},
+        {"word", false, 0, 0.0},
+        {"list", false, 0, 0.0},
+        {"data", false, 0, 0.0},
+    };
+    for (const auto& c : cases) {
+        const QString key = QString::fromLatin1(c.key);
+        EXPECT_EQ(defaults.boolForKey(key), c.asBool) << c.key;
+        EXPECT_EQ(defaults.integerForKey(key), c.asInteger) << c.key;
+        EXPECT_DOUBLE_EQ(defaults.doubleForKey(key), c.asDouble) << c.key;
+    }
+    EXPECT_EQ(defaults.integerForKey(QStringLiteral("nan")), 0) << "a non-finite number has a defined integer";
+}
+
+TEST(UserDefaults, KindGettersAnswerOnlyForTheirOwnKind)
+{
+    UserDefaults defaults{QString()};
+    defaults.setInteger(QStringLiteral("number"), 5);
+    defaults.setString(QStringLiteral("text"), QStringLiteral("5"));
+    EXPECT_FALSE(defaults.stringForKey(QStringLiteral("number")));
+    EXPECT_FALSE(defaults.stringForKey(QStringLiteral("missing")));
+    EXPECT_FALSE(defaults.stringArrayForKey(QStringLiteral("text")));
+    EXPECT_FALSE(defaults.dataForKey(QStringLiteral("text")));
+    EXPECT_FALSE(defaults.dateForKey(QStringLiteral("number")));
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("text")), QStringLiteral("5"));
+
+    defaults.setString(QStringLiteral("number"), QStringLiteral("now text"));
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("number")), QStringLiteral("now text"));
+    defaults.removeObject(QStringLiteral("number"));
+    EXPECT_FALSE(defaults.objectForKey(QStringLiteral("number")));
+}
+
+TEST(UserDefaults, UnreadableFileIsMovedAsideAndAFreshStoreStarts)
+{
+    const struct {
+        const char* what;
+        QByteArray content;
+    } cases[] = {
+        {"not JSON", QByteArray("{\"soundVolume\": {\"type\": \"double\", ")},
+        {"not an object", QByteArray("[1, 2]")},
+        {"unknown type", QByteArray(R"({"a": {"type": "bool", "value": true}, "b": {"type": "colour", "value": 1}})")},
+        {"type and value disagree", QByteArray(R"({"a": {"type": "bool", "value": "yes"}})")},
+    };
+    for (const auto& c : cases) {
+        TestEnvironment env;
+        const QString path = storePath(env);
+        writeFile(path, c.content);
+        LogCapture log;
+        UserDefaults defaults(path);
+        EXPECT_FALSE(defaults.contains(QStringLiteral("a"))) << c.what;
+
+        const QStringList aside = QDir(QFileInfo(path).absolutePath())
+                                      .entryList({QStringLiteral("user-defaults.json.corrupt-*")}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1) << c.what;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^user-defaults\\.json\\.corrupt-\\d{8}T\\d{6}Z$"))
+                        .match(aside.first())
+                        .hasMatch())
+            << aside.first().toStdString();
+        QFile kept(QFileInfo(path).absolutePath() + QLatin1Char('/') + aside.first());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.content) << "the bad file is kept for the user";
+
+        const QStringList failures = log.startingWith(QStringLiteral("❌ "));
+        ASSERT_EQ(failures.size(), 1) << c.what;
+        EXPECT_TRUE(failures.first().contains(path));
+
+        defaults.setBool(QStringLiteral("a"), true);
+        UserDefaults reread(path);
+        EXPECT_EQ(reread.objectForKey(QStringLiteral("a")), UserDefaults::Value(true)) << c.what;
+    }
+}
+
+TEST(UserDefaults, UnwritableFolderKeepsTheValueInMemory)
+{
+    TestEnvironment env;
+    const QString blocker = env.file(QStringLiteral("blocker"));
+    writeFile(blocker, "a file where a folder should be");
+    const QString path = blocker + QStringLiteral("/VorelaTimer/user-defaults.json");
+
+    LogCapture log;
+    UserDefaults defaults(path);
+    defaults.setInteger(QStringLiteral("count"), 3);
+    EXPECT_EQ(defaults.integerForKey(QStringLiteral("count")), 3);
+    const QStringList failures = log.startingWith(QStringLiteral("❌ "));
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.first().contains(QStringLiteral("kept for this run only")));
+}
+
+TEST(UserDefaults, ConcurrentWritersLoseNothing)
+{
+    TestEnvironment env;
+    UserDefaults defaults(storePath(env));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&defaults, t] {
+            for (int i = 0; i < 25; ++i)
+                defaults.setInteger(QStringLiteral("t%1_%2").arg(t).arg(i), i);
+        });
+    for (auto& thread : threads)
+        thread.join();
+    UserDefaults reread(storePath(env));
+    for (int t = 0; t < 4; ++t)
+        for (int i = 0; i < 25; ++i)
+            EXPECT_EQ(reread.integerForKey(QStringLiteral("t%1_%2").arg(t).arg(i)), i);
+}
+
+TEST(UserDefaults, StandardStoreLivesInTheXdgConfigFolder)
+{
+    EXPECT_EQ(UserDefaults::standardPath(),
+              vorela::testing::processEnvironment().configHome() + QStringLiteral("/VorelaTimer/user-defaults.json"));
+    UserDefaults mine{QString()};
+    {
+        ScopedUserDefaults scope(mine);
+        EXPECT_EQ(&UserDefaults::standard(), &mine);
+    }
+    EXPECT_NE(&UserDefaults::standard(), &mine);
+}
