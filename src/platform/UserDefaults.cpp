@@ -246,7 +246,7 @@ void UserDefaults::save() const
         root.insert(key, encode(value));
 
     const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath())) {
         Log::line(QStringLiteral("❌ Could not create the user defaults folder %1; the change is kept for this run only")
                       .arg(info.absolutePath()));
         return;
@@ -257,7 +257,7 @@ void UserDefaults::save() const
                       .arg(m_path, file.errorString()));
         return;
     }
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
     if (!file.commit())
         Log::line(QStringLiteral("❌ Could not write user defaults to %1: %2; the change is kept for this run only")
                       .arg(m_path, file.errorString()));
