@@ -1,0 +1,252 @@
+// Reading a period's sessions with its summary and chart against a bare SQLite loop over the
+// same rows, and recording one session, on real files of 1k, 10k and 100k sessions spread over
+// five years.
+
+#include "storage/DatabaseManager.h"
+
+#include "platform/Clock.h"
+#include "platform/Format.h"
+
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace vorela;
+
+namespace {
+
+FakeClock& benchClock()
+{
+    static FakeClock* clock = new FakeClock(
+        QDateTime(QDate(2026, 3, 10), QTime(15, 0), QTimeZone("Europe/Berlin")), QTimeZone("Europe/Berlin"));
+    return *clock;
+}
+
+// The store logs every operation; keep those lines out of the report while the loop runs.
+class QuietStdout {
+public:
+    QuietStdout()
+    {
+        std::fflush(stdout);
+        m_saved = dup(STDOUT_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    ~QuietStdout()
+    {
+        std::fflush(stdout);
+        dup2(m_saved, STDOUT_FILENO);
+        close(m_saved);
+    }
+
+private:
+    int m_saved = -1;
+};
+
+struct Store {
+    QTemporaryDir dir;
+    std::unique_ptr<DatabaseManager> db;
+};
+
+// One file per size, filled once: focus periods with a break after each, evenly over the last
+// five years.
+DatabaseManager& storeWith(int sessions)
+{
+    static std::map<int, std::unique_ptr<Store>> stores;
+    std::unique_ptr<Store>& store = stores[sessions];
+    if (store)
+        return *store->db;
+    QuietStdout quiet;
+    store = std::make_unique<Store>();
+    store->db = std::make_unique<DatabaseManager>(store->dir.filePath(QStringLiteral("vorela_timer.sqlite")));
+    const DateRange range = dateRange(StatsPeriod::all, benchClock());
+    const qint64 first = range.start.toSecsSinceEpoch() + 60;
+    const qint64 span = range.end.toSecsSinceEpoch() - 60 - first;
+    DatabaseConnection& connection = store->db->connection();
+    connection.performSync([&] {
+        connection.execute(QStringLiteral("BEGIN"));
+        Statement insert = connection.prepare(
+            QStringLiteral("INSERT INTO focus_sessions (id, started_at, ended_at, duration, completed, mode, notes) "
+                           "VALUES (?, ?, ?, ?, ?, ?, NULL)"));
+        for (int i = 0; i < sessions; ++i) {
+            const qint64 start = first + span * i / sessions;
+            const bool isFocus = i % 3 != 2;
+            const qint64 duration = isFocus ? 1500 : (i % 12 == 11 ? 900 : 300);
+            const QByteArray id = uuidString(QUuid::createUuid()).toUtf8();
+            const char* mode = isFocus ? "focus" : (duration == 900 ? "longBreak" : "shortBreak");
+            sqlite3_bind_text(insert.get(), 1, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(insert.get(), 2, start);
+            sqlite3_bind_int64(insert.get(), 3, start + duration);
+            sqlite3_bind_int64(insert.get(), 4, duration);
+            sqlite3_bind_int(insert.get(), 5, i % 10 != 0);
+            sqlite3_bind_text(insert.get(), 6, mode, -1, SQLITE_STATIC);
+            sqlite3_step(insert.get());
+            sqlite3_reset(insert.get());
+        }
+        insert.finalize();
+        connection.execute(QStringLiteral("COMMIT"));
+    });
+    return *store->db;
+}
+
+const int kSizes[] = {1000, 10000, 100000};
+
+// (a) What the statistics manager does per load of the all period.
+void BM_SessionsSummaryChart(benchmark::State& state)
+{
+    DatabaseManager& db = storeWith(int(state.range(0)));
+    QuietStdout quiet;
+    qsizetype read = 0;
+    for (auto _ : state) {
+        const QList<FocusSession> sessions = db.getSessions(StatsPeriod::all);
+        const StatsSummary summary = db.summary(sessions);
+        const QList<ChartData> chart = db.chartData(sessions, StatsPeriod::all);
+        benchmark::DoNotOptimize(summary);
+        benchmark::DoNotOptimize(chart.data());
+        read = sessions.size();
+    }
+    state.counters["rows"] = double(read);
+}
+
+struct PlainSession {
+    std::string id;
+    sqlite3_int64 startedAt = 0;
+    sqlite3_int64 endedAt = 0;
+    bool hasEnd = false;
+    sqlite3_int64 duration = 0;
+    sqlite3_int64 completed = 0;
+    std::string mode;
+    std::string notes;
+    bool hasNotes = false;
+};
+
+// (a) baseline: the same statement on the same connection, rows into plain structs.
+void BM_BareSqliteLoop(benchmark::State& state)
+{
+    DatabaseManager& db = storeWith(int(state.range(0)));
+    DatabaseConnection& connection = db.connection();
+    std::size_t read = 0;
+    for (auto _ : state) {
+        const DateRange range = dateRange(StatsPeriod::all);
+        std::vector<PlainSession> rows = connection.performSync([&] {
+            std::vector<PlainSession> out;
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(connection.handle(),
+                "    SELECT * FROM focus_sessions \n    WHERE started_at BETWEEN ? AND ? \n"
+                "    ORDER BY started_at DESC",
+                -1, &statement, nullptr);
+            sqlite3_bind_int64(statement, 1, range.start.toSecsSinceEpoch());
+            sqlite3_bind_int64(statement, 2, range.end.toSecsSinceEpoch());
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                PlainSession s;
+                s.id = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                s.startedAt = sqlite3_column_int64(statement, 1);
+                s.hasEnd = sqlite3_column_type(statement, 2) == SQLITE_INTEGER;
+                s.endedAt = sqlite3_column_int64(statement, 2);
+                s.duration = sqlite3_column_int64(statement, 3);
+                s.completed = sqlite3_column_int64(statement, 4);
+                s.mode = reinterpret_cast<const char*>(sqlite3_column_text(statement, 5));
+                s.hasNotes = sqlite3_column_type(statement, 6) == SQLITE_TEXT;
+                if (s.hasNotes)
+                    s.notes = reinterpret_cast<const char*>(sqlite3_column_text(statement, 6));
+                out.push_back(std::move(s));
+            }
+            sqlite3_finalize(statement);
+            return out;
+        });
+        benchmark::DoNotOptimize(rows.data());
+        read = rows.size();
+    }
+    state.counters["rows"] = double(read);
+}
+
+// (b) Recording one finished period: the insert and the completion update, in WAL mode.
+void BM_SaveAndCompleteSession(benchmark::State& state)
+{
+    DatabaseManager& db = storeWith(int(state.range(0)));
+    QuietStdout quiet;
+    FakeClock& clock = benchClock();
+    for (auto _ : state) {
+        const FocusSession session {.id = uuidString(QUuid::createUuid()),
+            .startedAt = clock.now().addSecs(-1500),
+            .endedAt = clock.now(),
+            .duration = 1500,
+            .completed = true,
+            .mode = TimerMode::focus};
+        const bool ok = db.saveSession(session) && db.updateSessionCompletion(session.id, true);
+        if (!ok)
+            state.SkipWithError("save failed");
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    for (int n : kSizes)
+        b->Arg(n);
+}
+
+// Prints each read figure beside its baseline once all have run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median stands for the run.
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            if (run.run_type == Run::RT_Iteration && !m_medians.count(run.run_name.str())) {
+                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
+                m_medians.insert(run.run_name.str());
+            }
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        for (int n : kSizes) {
+            const auto facade = m_times.find(QStringLiteral("BM_SessionsSummaryChart/%1").arg(n).toStdString());
+            const auto bare = m_times.find(QStringLiteral("BM_BareSqliteLoop/%1").arg(n).toStdString());
+            if (facade != m_times.end() && bare != m_times.end() && bare->second > 0)
+                std::printf("%6d sessions: getSessions+summary+chartData %.2f ms, bare loop %.2f ms, ratio %.2fx\n", n,
+                    facade->second, bare->second, facade->second / bare->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+    std::set<std::string> m_medians;
+};
+
+} // namespace
+
+BENCHMARK(BM_BareSqliteLoop)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SessionsSummaryChart)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAndCompleteSession)->Apply(sizes)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    ScopedClock scoped(benchClock());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "engine/AppModeManager.h"
+
+#include "platform/UserDefaults.h"
+
+namespace vorela {
+
+namespace {
+const QString kAppModeKey = QStringLiteral("appMode");
+}
+
+AppModeManager::AppModeManager(QObject* parent)
+    : QObject(parent)
+{
+    // Only the exact text "clock" means clock; anything else, or nothing, is the timer.
+    const std::optional<QString> stored = UserDefaults::standard().stringForKey(kAppModeKey);
+    m_currentMode = stored && *stored == storedName(AppMode::clock) ? AppMode::clock : AppMode::pomodoro;
+}
+
+void AppModeManager::setCurrentMode(AppMode mode)
+{
+    m_currentMode = mode;
+    saveMode();
+    emit currentModeChanged();
+}
+
+void AppModeManager::setCurrentModeName(const QString& name)
+{
+    if (const std::optional<AppMode> mode = appModeFromStoredName(name))
+        setCurrentMode(*mode);
+}
+
+void AppModeManager::saveMode()
+{
+    UserDefaults::standard().setString(kAppModeKey, storedName(m_currentMode));
+}
+
+} // namespace vorela

@@ -1,0 +1,177 @@
+#include "GreetingManager.h"
+
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+
+#include <QRandomGenerator>
+
+#include <variant>
+
+namespace vorela {
+
+namespace {
+
+// A stored flag counts only when it is one; anything else, or nothing, means on.
+bool flagOrTrue(const QString& key)
+{
+    const auto value = UserDefaults::standard().objectForKey(key);
+    if (!value)
+        return true;
+    const auto* flag = std::get_if<bool>(&*value);
+    return flag ? *flag : true;
+}
+
+qsizetype uniformIndex(qsizetype count)
+{
+    return static_cast<qsizetype>(QRandomGenerator::global()->bounded(static_cast<quint64>(count)));
+}
+
+// A timer may wake a hair early (millisecond rounding); the margin keeps the wake-up inside
+// the new minute, so 12:00 is never read as 11:59.
+constexpr double wakeMarginSeconds = 0.002;
+
+} // namespace
+
+const QStringList& GreetingManager::morningGreetings()
+{
+    static const QStringList list{
+        QStringLiteral("Good morning"),
+        QStringLiteral("Rise and shine"),
+        QStringLiteral("Ready to conquer today"),
+        QStringLiteral("Fresh start awaits"),
+        QStringLiteral("Let's make magic happen"),
+        QStringLiteral("Time to shine bright"),
+    };
+    return list;
+}
+
+const QStringList& GreetingManager::afternoonGreetings()
+{
+    static const QStringList list{
+        QStringLiteral("Good afternoon"),
+        QStringLiteral("Hope you're crushing it"),
+        QStringLiteral("Making waves today"),
+        QStringLiteral("Afternoon energy boost"),
+        QStringLiteral("Keep the momentum going"),
+        QStringLiteral("You're on fire today"),
+    };
+    return list;
+}
+
+const QStringList& GreetingManager::eveningGreetings()
+{
+    static const QStringList list{
+        QStringLiteral("Good evening"),
+        QStringLiteral("Time to unwind beautifully"),
+        QStringLiteral("You've earned this moment"),
+        QStringLiteral("Embrace the calm"),
+        QStringLiteral("Well done today, truly"),
+        QStringLiteral("Peace and reflection time"),
+    };
+    return list;
+}
+
+GreetingManager::GreetingManager(std::optional<QString> userName, QObject* parent)
+    : GreetingManager(std::move(userName), RandomIndex(uniformIndex), parent)
+{
+}
+
+GreetingManager::GreetingManager(std::optional<QString> userName, RandomIndex random, QObject* parent)
+    : QObject(parent)
+    , m_userName(std::move(userName))
+    , m_random(random ? std::move(random) : RandomIndex(uniformIndex))
+{
+    updateGreeting(true);
+    scheduleNextUpdate();
+}
+
+GreetingManager::~GreetingManager()
+{
+    m_timer.cancel();
+}
+
+void GreetingManager::setUserName(std::optional<QString> name)
+{
+    m_userName = std::move(name);
+    emit userNameChanged();
+}
+
+void GreetingManager::setUserNameText(const QString& name)
+{
+    setUserName(name.isEmpty() ? std::nullopt : std::optional<QString>(name));
+}
+
+void GreetingManager::scheduleNextUpdate()
+{
+    m_timer.cancel();
+    armNextMinute();
+}
+
+// One wake-up per whole minute, each armed afresh from the clock, so the refresh stays on the
+// minute even when the wall clock jumps or a wake-up comes late.
+void GreetingManager::armNextMinute()
+{
+    const Clock& clock = Clock::current();
+    const QDateTime now = clock.toLocal(clock.now());
+    const QTime time = now.time();
+    QDateTime next = now.addMSecs(-(time.second() * 1000 + time.msec())).addSecs(60);
+    double delay = static_cast<double>(now.msecsTo(next)) / 1000.0;
+    if (!next.isValid() || delay <= 0 || delay > 60)
+        delay = 60;
+    m_timer = Scheduler::current().postAfter(delay + wakeMarginSeconds, this, [this] {
+        updateGreeting(false);
+        armNextMinute();
+    });
+}
+
+void GreetingManager::updateGreeting(bool force)
+{
+    const bool showGreetings = flagOrTrue(QStringLiteral("showGreetings"));
+    const bool dynamic = flagOrTrue(QStringLiteral("showDynamicGreetings"));
+    if (!showGreetings) {
+        if (!m_currentGreeting.isEmpty())
+            setCurrentGreeting(QString());
+        return;
+    }
+    const QString period = currentPeriodKey();
+    if (!dynamic && !force && m_lastPeriodKey == period && !m_currentGreeting.isEmpty())
+        return;
+    setCurrentGreeting(greeting(period));
+    m_lastPeriodKey = period;
+}
+
+QString GreetingManager::greeting(const QString& period) const
+{
+    const QStringList& table = period == QLatin1String("morning")     ? morningGreetings()
+                               : period == QLatin1String("afternoon") ? afternoonGreetings()
+                                                                      : eveningGreetings();
+    QString text = table.at(m_random(table.size()));
+    const QString name = displayName();
+    if (!name.isEmpty())
+        text += QStringLiteral(", ") + name;
+    return text;
+}
+
+QString GreetingManager::displayName() const
+{
+    return m_userName ? m_userName->trimmed() : QString();
+}
+
+QString GreetingManager::currentPeriodKey() const
+{
+    const Clock& clock = Clock::current();
+    const int hour = clock.toLocal(clock.now()).time().hour();
+    if (hour < 12)
+        return QStringLiteral("morning");
+    if (hour < 17)
+        return QStringLiteral("afternoon");
+    return QStringLiteral("evening");
+}
+
+void GreetingManager::setCurrentGreeting(const QString& greeting)
+{
+    m_currentGreeting = greeting;
+    emit currentGreetingChanged();
+}
+
+} // namespace vorela

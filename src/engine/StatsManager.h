@@ -1,0 +1,144 @@
+#pragma once
+
+#include "model/Enums.h"
+#include "model/Records.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include "engine/SettingsManager.h"
+
+#include <functional>
+#include <optional>
+
+namespace vorela {
+
+class Clock;
+class DatabaseManager;
+class NotificationServiceProtocol;
+
+// Everything known about past focus periods: the sessions, summary and chart of the display
+// period, the achievements, and the preferences (it owns the one SettingsManager). Database
+// work of loads and recordings runs on the background queue; published state changes only on
+// the main thread.
+class StatsManager : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("StatsManager is created by the application")
+
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(QVariantList sessions READ sessionsForQml NOTIFY sessionsChanged)
+    Q_PROPERTY(QVariantMap summary READ summaryForQml NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList chartData READ chartDataForQml NOTIFY chartDataChanged)
+    Q_PROPERTY(SettingsManager* settingsManager READ settingsManager CONSTANT)
+    Q_PROPERTY(QVariantList achievements READ achievementsForQml NOTIFY achievementsChanged)
+    Q_PROPERTY(QVariantList todaySessions READ todaySessionsForQml NOTIFY sessionsChanged)
+    Q_PROPERTY(qint64 todayFocusSessionCount READ todayFocusSessionCount NOTIFY sessionsChanged)
+    Q_PROPERTY(QString streakText READ streakText NOTIFY summaryChanged)
+
+public:
+    // On the process-wide database.
+    explicit StatsManager(QObject* parent = nullptr);
+    // On a given database, which must outlive every load and recording this manager starts.
+    explicit StatsManager(DatabaseManager& database, QObject* parent = nullptr);
+    ~StatsManager() override;
+
+    bool isLoading() const { return m_isLoading; }
+    const QList<FocusSession>& sessions() const { return m_sessions; }
+    const StatsSummary& summary() const { return m_summary; }
+    const QList<ChartData>& chartData() const { return m_chartData; }
+    SettingsManager* settingsManager() const { return m_settingsManager; }
+    const QList<Achievement>& achievements() const { return m_achievements; }
+
+    // Where unlocks are reported: the application's notification service, set by the start-up
+    // wiring. Not owned; without one, unlocks are only logged.
+    NotificationServiceProtocol* notificationService() const { return m_notificationService; }
+    void setNotificationService(NotificationServiceProtocol* service) { m_notificationService = service; }
+
+    // Reloads sessions, summary and chart for the period in the background. When loads overlap
+    // only the newest one publishes.
+    void loadStats(StatsPeriod period);
+    Q_INVOKABLE void loadStats(const QString& periodName); // unknown names are ignored
+
+    // A new session identifier; its start time becomes the start of the recorded session.
+    QString startSession(TimerMode mode);
+    // Saves one finished session, updates the achievements and reloads the statistics. Called
+    // on the main thread, which takes the copies; the database work runs in the background.
+    // `onSaved`, when given, runs on the main thread with the save's outcome.
+    void recordSession(const QString& sessionId, qint64 duration, bool completed, TimerMode mode,
+                       std::function<void(bool saved)> onSaved = {});
+
+    QList<FocusSession> todaySessions() const;
+    qint64 todayFocusSessionCount() const;
+    QString streakText() const;
+
+    Q_INVOKABLE void updateSoundVolume(double volume);
+    Q_INVOKABLE void updateSelectedSound(const QString& name);
+
+    // Achievements.
+    Q_INVOKABLE void loadAchievements();
+    void initializeDefaultAchievements();
+    // On the main thread: applies a value to every achievement of the type and stores the changes.
+    void updateAchievementProgress(AchievementType type, double value);
+    // Consecutive days ending today that hold a completed focus session, over the stored history.
+    qint64 calculateCurrentStreak() const;
+    Q_INVOKABLE void printAchievementsDebugInfo() const;
+
+    static QList<Achievement> defaultAchievements();
+    // The streak rule on a given list: consecutive calendar days ending today with at least one
+    // completed focus session.
+    static qint64 focusStreak(const QList<FocusSession>& sessions, const Clock& clock);
+
+    std::optional<QString> currentSessionId() const { return m_currentSessionId; }
+    std::optional<QDateTime> sessionStartTime() const { return m_sessionStartTime; }
+
+    // True once a load has been published that was asked for after every recording handed over
+    // so far had finished: the list then holds every period recorded until now.
+    bool isSessionListCurrent() const { return m_hasPublished && !m_listStale; }
+
+    QVariantList sessionsForQml() const;
+    QVariantMap summaryForQml() const { return m_summary.toVariantMap(); }
+    QVariantList chartDataForQml() const;
+    QVariantList achievementsForQml() const;
+    QVariantList todaySessionsForQml() const;
+
+signals:
+    void isLoadingChanged();
+    void sessionsChanged();
+    void summaryChanged();
+    void chartDataChanged();
+    void achievementsChanged();
+    // After a load's results have been published.
+    void statsPublished();
+
+private:
+    void construct();
+    bool readAchievements(); // false when the read failed
+    void setIsLoading(bool value);
+    void publishAchievementChanges(const QList<Achievement>& changed, const QList<Achievement>& unlocked);
+
+    DatabaseManager* m_database = nullptr;
+    bool m_isLoading = false;
+    QList<FocusSession> m_sessions;
+    StatsSummary m_summary;
+    QList<ChartData> m_chartData;
+    SettingsManager* m_settingsManager = nullptr;
+    QList<Achievement> m_achievements;
+    NotificationServiceProtocol* m_notificationService = nullptr;
+    std::optional<QString> m_currentSessionId;
+    std::optional<QDateTime> m_sessionStartTime;
+
+    quint64 m_loadGeneration = 0;
+    int m_recordingsInFlight = 0;
+    quint64 m_staleMark = 0; // counts recordings handed over
+    bool m_hasPublished = false;
+    bool m_listStale = false;
+};
+
+} // namespace vorela

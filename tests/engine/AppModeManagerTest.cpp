@@ -1,0 +1,67 @@
+#include "engine/AppModeManager.h"
+#include "EngineTestSupport.h"
+
+using namespace vorela;
+using vorela::testing::EngineFixture;
+
+namespace {
+
+class AppModeManagerTest : public EngineFixture {};
+
+TEST_F(AppModeManagerTest, FirstRunShowsTheTimerAndStoresNothing)
+{
+    AppModeManager manager;
+    EXPECT_EQ(manager.currentMode(), AppMode::pomodoro);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("appMode")));
+}
+
+TEST_F(AppModeManagerTest, OnlyTheExactTextClockMeansClock)
+{
+    const struct {
+        UserDefaults::Value stored;
+        AppMode expected;
+    } cases[] = {
+        {QStringLiteral("clock"), AppMode::clock},
+        {QStringLiteral("pomodoro"), AppMode::pomodoro},
+        {QStringLiteral("Clock"), AppMode::pomodoro},
+        {QStringLiteral("clock "), AppMode::pomodoro},
+        {QString(), AppMode::pomodoro},
+        {qint64(0), AppMode::pomodoro},
+        {true, AppMode::pomodoro},
+    };
+    for (const auto& c : cases) {
+        defaults.set(QStringLiteral("appMode"), c.stored);
+        AppModeManager manager;
+        EXPECT_EQ(manager.currentMode(), c.expected) << manager.currentModeName().toStdString();
+    }
+}
+
+TEST_F(AppModeManagerTest, EveryWriteStoresAndNotifiesEvenWhenUnchanged)
+{
+    AppModeManager manager;
+    int notifications = 0;
+    QObject::connect(&manager, &AppModeManager::currentModeChanged, [&] { ++notifications; });
+
+    manager.setCurrentMode(AppMode::clock);
+    EXPECT_EQ(reopenedDefaults().stringForKey(QStringLiteral("appMode")), QStringLiteral("clock"));
+    EXPECT_EQ(AppModeManager().currentMode(), AppMode::clock); // the next run
+
+    defaults.removeObject(QStringLiteral("appMode"));
+    manager.setCurrentMode(AppMode::clock);
+    EXPECT_EQ(notifications, 2);
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("appMode")), QStringLiteral("clock"));
+
+    manager.setCurrentModeName(QStringLiteral("pomodoro")); // the QML binding's way in
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("appMode")), QStringLiteral("pomodoro"));
+    EXPECT_EQ(notifications, 3);
+}
+
+TEST_F(AppModeManagerTest, AnUnknownNameFromTheViewsChangesNothing)
+{
+    AppModeManager manager;
+    manager.setCurrentModeName(QStringLiteral("Clock"));
+    EXPECT_EQ(manager.currentMode(), AppMode::pomodoro);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("appMode")));
+}
+
+} // namespace
