@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace vorela {
+
+// The kit's rules as QML calls them (see KitRules.h and Symbols.h).
+class KitHelpers : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString symbolFamily READ symbolFamily CONSTANT)
+
+public:
+    static KitHelpers* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+    QString symbolFamily() const;
+
+    Q_INVOKABLE QString symbol(const QString& name) const;
+    Q_INVOKABLE int symbolRotation(const QString& name) const;
+    Q_INVOKABLE QString initials(const QString& name) const;
+    Q_INVOKABLE int graphemeCount(const QString& text) const;
+    Q_INVOKABLE QString graphemePrefix(const QString& text, int count) const;
+    Q_INVOKABLE QColor counterColor(int count, int maxLength) const;
+    Q_INVOKABLE QVariantList quickPresets(const QString& title) const;
+    Q_INVOKABLE int volumePercent(double volume) const;
+    Q_INVOKABLE QString volumeSymbol(double volume) const;
+    Q_INVOKABLE double volumeFromPosition(double x, double width) const;
+    Q_INVOKABLE QVariantList toggledSelection(const QVariantList& selection,
+                                              const QVariant& category) const;
+    Q_INVOKABLE bool selectionContains(const QVariantList& selection,
+                                       const QVariant& category) const;
+    Q_INVOKABLE QColor withOpacity(const QColor& color, double factor) const;
+    Q_INVOKABLE QColor mixColors(const QColor& from, const QColor& to, double t) const;
+
+    // {labelPixelSize, verticalPadding, horizontalPadding, minimumHeight, cornerRadius, iconSize}
+    Q_INVOKABLE QVariantMap buttonMetrics(const QString& size) const;
+    // {text, fillTop, fillBottom, stroke, strokeWidth, shadowColor, shadowRadius, shadowX, shadowY}
+    Q_INVOKABLE QVariantMap buttonLook(const QString& style, bool pressed, bool enabled) const;
+    // {fill, outline, outlineWidth}
+    Q_INVOKABLE QVariantMap cardLook(const QString& style) const;
+
+private:
+    explicit KitHelpers(QObject* parent = nullptr);
+};
+
+} // namespace vorela
