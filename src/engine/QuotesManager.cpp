@@ -102,7 +102,9 @@ void QuotesManager::setQuoteInterval(double seconds)
 void QuotesManager::startTimer()
 {
     m_timer.cancel();
-    m_timer = Scheduler::current().repeating(m_quoteInterval, this, [this] { nextQuote(); });
+    // A period of nothing would rotate without pause; the settings never ask for less than a minute.
+    const double period = std::isfinite(m_quoteInterval) && m_quoteInterval >= 1 ? m_quoteInterval : 60;
+    m_timer = Scheduler::current().repeating(period, this, [this] { nextQuote(); });
 }
 
 void QuotesManager::nextQuote()

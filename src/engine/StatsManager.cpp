@@ -176,6 +176,8 @@ void StatsManager::loadStats(StatsPeriod period)
     DatabaseManager* database = m_database;
     QPointer<StatsManager> guard(this);
     BackgroundQueue::current().async([database, period, generation, coversRecordings, staleMark, guard] {
+        if (guard.isNull())
+            return; // nobody left to show the figures to
         QList<FocusSession> sessions = database->getSessions(period);
         StatsSummary summary = database->summary(sessions);
         QList<ChartData> chart = database->chartData(sessions, period);
@@ -264,7 +266,9 @@ void StatsManager::recordSession(const QString& sessionId, qint64 duration, bool
     QPointer<StatsManager> guard(this);
     BackgroundQueue::current().async([database, guard, sessionId, start, duration, completed, mode, achievements,
                                       onSaved = std::move(onSaved)] {
-        RecordingOutcome outcome = runRecording(*database, sessionId, start, duration, completed, mode, achievements);
+        // A manager that is gone has no start time to give: nothing is recorded for it.
+        RecordingOutcome outcome = runRecording(*database, sessionId, guard.isNull() ? std::nullopt : start, duration,
+                                                completed, mode, achievements);
         Scheduler::current().post(nullptr, [guard, sessionId, outcome = std::move(outcome), onSaved] {
             if (onSaved)
                 onSaved(outcome.saved);

@@ -11,6 +11,8 @@
 #include "services/AudioServiceProtocol.h"
 #include "services/NotificationServiceProtocol.h"
 
+#include <QJsonObject>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -110,6 +112,13 @@ void TimerManager::setSessionConfiguration(const SessionConfiguration& configura
 {
     m_sessionConfiguration = configuration;
     emit sessionConfigurationChanged();
+}
+
+void TimerManager::setSessionConfigurationMap(const QVariantMap& map)
+{
+    if (const std::optional<SessionConfiguration> configuration =
+            SessionConfiguration::fromJson(QJsonObject::fromVariantMap(map)))
+        setSessionConfiguration(*configuration);
 }
 
 void TimerManager::setSessionsCompleted(qint64 count)

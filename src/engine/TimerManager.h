@@ -35,7 +35,8 @@ class TimerManager : public QObject
     Q_PROPERTY(bool isPaused READ isPaused WRITE setIsPaused NOTIFY isPausedChanged)
     Q_PROPERTY(QString currentMode READ currentModeName WRITE setCurrentModeName NOTIFY currentModeChanged)
     Q_PROPERTY(qint64 totalDuration READ totalDuration WRITE setTotalDuration NOTIFY totalDurationChanged)
-    Q_PROPERTY(QVariantMap sessionConfiguration READ sessionConfigurationMap NOTIFY sessionConfigurationChanged)
+    Q_PROPERTY(QVariantMap sessionConfiguration READ sessionConfigurationMap WRITE setSessionConfigurationMap
+                   NOTIFY sessionConfigurationChanged)
     Q_PROPERTY(qint64 sessionsCompleted READ sessionsCompleted WRITE setSessionsCompleted NOTIFY sessionsCompletedChanged)
 
     // "FOCUS", "SHORT BREAK", "LONG BREAK".
@@ -69,6 +70,8 @@ public:
     const SessionConfiguration& sessionConfiguration() const { return m_sessionConfiguration; }
     void setSessionConfiguration(const SessionConfiguration& configuration);
     QVariantMap sessionConfigurationMap() const { return m_sessionConfiguration.toVariantMap(); }
+    // A map that is no whole configuration (a key missing, a value of the wrong kind) is ignored.
+    void setSessionConfigurationMap(const QVariantMap& map);
     qint64 sessionsCompleted() const { return m_sessionsCompleted; }
     void setSessionsCompleted(qint64 count);
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 using namespace vorela;
@@ -50,6 +51,11 @@ struct PeriodCase {
     const char* period;
     const char* greeting;
 };
+
+void PrintTo(const PeriodCase& c, std::ostream* os)
+{
+    *os << c.hour << ':' << c.minute;
+}
 
 class GreetingPeriodTest : public GreetingManagerTest, public ::testing::WithParamInterface<PeriodCase> {};
 

@@ -133,6 +133,17 @@ TEST_F(QuotesManagerTest, RotatesOnTheStoredPeriodAndOnANewOneAfterTheQuotesPage
     EXPECT_EQ(quotes->currentIndex(), 2);
 }
 
+TEST_F(QuotesManagerTest, PeriodOfNothingDoesNotSpin)
+{
+    auto quotes = make();
+    quotes->setQuoteInterval(0);
+    quotes->startTimer();
+    scheduler.advance(59);
+    EXPECT_EQ(quotes->currentIndex(), 0);
+    scheduler.advance(1);
+    EXPECT_EQ(quotes->currentIndex(), 1);
+}
+
 TEST_F(QuotesManagerTest, SelectionDecidesTheCategory)
 {
     struct Case {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace vorela;
 using vorela::testing::DatabaseFixture;
@@ -341,6 +342,21 @@ TEST_F(StatsManagerTest, AFailedSaveStopsTheRecordingAndKeepsTheSession)
     EXPECT_EQ(stats.currentSessionId(), id);
     EXPECT_TRUE(stats.sessionStartTime().has_value());
     EXPECT_EQ(progressOf(stats, "First Focus"), 0.0);
+}
+
+TEST_F(StatsManagerTest, WorkHandedOverByAManagerThatIsGoneDoesNothing)
+{
+    auto stats = std::make_unique<StatsManager>(database); // its first load is still waiting
+    bool saved = true;
+    stats->recordSession(stats->startSession(TimerMode::focus), 1500, true, TimerMode::focus,
+                         [&](bool ok) { saved = ok; });
+    stats.reset();
+    log.clear();
+    settle();
+    EXPECT_TRUE(log.contains(QStringLiteral("❌ No start time found for session completion")));
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.startingWith(QStringLiteral("✅ Retrieved ")).isEmpty()); // the load read nothing
+    EXPECT_TRUE(database.getSessions(StatsPeriod::all).isEmpty());
 }
 
 TEST_F(StatsManagerTest, ABreakOrUnfinishedPeriodIsSavedWithoutMovingAchievements)

@@ -606,6 +606,20 @@ TEST_F(TimerManagerTest, PublishedPropertiesNotifyOnEveryAssignment)
     EXPECT_TRUE(timer.setProperty("currentMode", QStringLiteral("longBreak")));
     EXPECT_EQ(timer.currentMode(), TimerMode::longBreak);
     EXPECT_EQ(timer.totalDuration(), 1500); // a plain assignment sets nothing else up
+
+    int configurationChanges = 0;
+    QObject::connect(&timer, &TimerManager::sessionConfigurationChanged, [&] { ++configurationChanges; });
+    QVariantMap configuration = timer.property("sessionConfiguration").toMap();
+    configuration[QStringLiteral("longBreakDuration")] = 1200.0;
+    EXPECT_TRUE(timer.setProperty("sessionConfiguration", configuration));
+    EXPECT_EQ(configurationChanges, 1);
+    EXPECT_EQ(timer.longBreakDurationSeconds(), 1200);
+    EXPECT_EQ(timer.totalDuration(), 1500);
+    EXPECT_FALSE(defaults.contains(QStringLiteral("sessionConfiguration"))); // nothing stored
+    configuration.remove(QStringLiteral("autoStartPomodoros"));
+    timer.setProperty("sessionConfiguration", configuration); // no whole configuration
+    EXPECT_EQ(configurationChanges, 1);
+    EXPECT_EQ(timer.longBreakDurationSeconds(), 1200);
 }
 
 TEST_F(TimerManagerTest, ADestroyedTimerLeavesNoTaskBehind)
