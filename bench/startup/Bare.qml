@@ -1,0 +1,5 @@
+import QtQuick
+
+Rectangle {
+    color: "#0d0d0d"
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/HostWindow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace vorela {
+
+// The look and size of the main window: a full layout sized from the screen, and a small
+// floating compact panel. The views flip the two flags and then call applyWindowMode().
+class WindowManager : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("WindowManager is created by the application")
+    Q_PROPERTY(bool isCompact READ isCompact WRITE setIsCompact NOTIFY isCompactChanged)
+    Q_PROPERTY(bool isAlwaysOnTop READ isAlwaysOnTop WRITE setIsAlwaysOnTop NOTIFY isAlwaysOnTopChanged)
+
+public:
+    // The full layout's content size and its smallest allowed size, in screen pixels.
+    struct OptimalSize {
+        double width;
+        double height;
+        double minimumWidth;
+        double minimumHeight;
+    };
+
+    static constexpr QSize compactMinimumSize{320, 200};
+    static constexpr QSize compactMaximumSize{600, 400};
+    static constexpr int compactCornerRadius = 20;
+
+    explicit WindowManager(QObject* parent = nullptr);
+
+    bool isCompact() const { return m_isCompact; }
+    void setIsCompact(bool compact);
+    bool isAlwaysOnTop() const { return m_isAlwaysOnTop; }
+    void setIsAlwaysOnTop(bool onTop);
+
+    HostWindow* window() const { return m_window; }
+    bool didApplyInitialSize() const { return m_didApplyInitialSize; }
+    std::optional<bool> lastAppliedCompact() const { return m_lastAppliedCompact; }
+    std::optional<bool> lastAppliedAlwaysOnTop() const { return m_lastAppliedAlwaysOnTop; }
+    bool isApplyingModeChange() const { return m_isApplyingModeChange; }
+
+    // Takes over a window not seen before; the one already held is ignored.
+    void setWindow(HostWindow* window);
+    void configureWindow();
+    Q_INVOKABLE void applyWindowMode();
+    void applyInitialSize();
+    void centerWindow();
+    OptimalSize calculateOptimalSize() const;
+    // The compact panel's size for the main screen.
+    static QSizeF compactSize();
+
+signals:
+    void isCompactChanged();
+    void isAlwaysOnTopChanged();
+
+private:
+    void performModeChange(HostWindow& window, bool compact, bool alwaysOnTop);
+    void centerWindow(HostWindow& window);
+    void applyCompactLayout(HostWindow& window);
+    void applyFullLayout(HostWindow& window, bool alwaysOnTop);
+    void enforceDarkAppearance();
+
+    bool m_isCompact = false;
+    bool m_isAlwaysOnTop = false;
+    QPointer<HostWindow> m_window;
+    bool m_didApplyInitialSize = false;
+    std::optional<bool> m_lastAppliedCompact;
+    std::optional<bool> m_lastAppliedAlwaysOnTop;
+    bool m_isApplyingModeChange = false;
+};
+
+} // namespace vorela

@@ -1,0 +1,194 @@
+#include "AudioPlayer.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vorela {
+
+namespace {
+
+// A frame header's length in bytes; 0 when the four bytes are no valid header.
+struct FrameInfo {
+    int length = 0;
+    int version = 0; // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    int layer = 0; // 1..3
+    int sampleRate = 0;
+};
+
+FrameInfo parseFrameHeader(const unsigned char* h)
+{
+    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0)
+        return {};
+    const int version = (h[1] >> 3) & 0x3;
+    const int layerBits = (h[1] >> 1) & 0x3;
+    const int bitrateIndex = (h[2] >> 4) & 0xF;
+    const int rateIndex = (h[2] >> 2) & 0x3;
+    const int padding = (h[2] >> 1) & 0x1;
+    if (version == 1 || layerBits == 0 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
+        return {};
+    const int layer = 4 - layerBits;
+
+    static constexpr std::array<std::array<int, 15>, 5> kBitrates{{
+        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448}, // MPEG-1 layer 1
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384}, // MPEG-1 layer 2
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}, // MPEG-1 layer 3
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256}, // MPEG-2/2.5 layer 1
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}, // MPEG-2/2.5 layers 2, 3
+    }};
+    static constexpr std::array<std::array<int, 3>, 4> kRates{{
+        {11025, 12000, 8000}, // MPEG-2.5
+        {0, 0, 0},
+        {22050, 24000, 16000}, // MPEG-2
+        {44100, 48000, 32000}, // MPEG-1
+    }};
+    const bool mpeg1 = version == 3;
+    const int table = mpeg1 ? layer - 1 : (layer == 1 ? 3 : 4);
+    const int bitrate = kBitrates[table][bitrateIndex] * 1000;
+    const int rate = kRates[version][rateIndex];
+
+    int length = 0;
+    if (layer == 1)
+        length = (12 * bitrate / rate + padding) * 4;
+    else if (layer == 3 && !mpeg1)
+        length = 72 * bitrate / rate + padding;
+    else
+        length = 144 * bitrate / rate + padding;
+    return FrameInfo{length, version, layer, rate};
+}
+
+QUrl sourceUrl(const QString& path)
+{
+    if (path.startsWith(QLatin1String(":/")))
+        return QUrl(QStringLiteral("qrc") + path);
+    if (path.startsWith(QLatin1String("qrc:")))
+        return QUrl(path);
+    return QUrl::fromLocalFile(path);
+}
+
+} // namespace
+
+std::optional<QString> checkMp3File(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The file could not be opened (%1)").arg(file.errorString());
+    const QByteArray data = file.readAll();
+    if (data.isEmpty())
+        return QStringLiteral("The file is empty");
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    const qsizetype size = data.size();
+
+    qsizetype offset = 0;
+    if (size >= 10 && bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3') {
+        const qsizetype tag = (qsizetype(bytes[6] & 0x7F) << 21) | (qsizetype(bytes[7] & 0x7F) << 14)
+            | (qsizetype(bytes[8] & 0x7F) << 7) | qsizetype(bytes[9] & 0x7F);
+        offset = 10 + tag + ((bytes[5] & 0x10) ? 10 : 0);
+    }
+
+    // Encoders may leave a little padding before the first frame; a header that is followed by
+    // another at the position its length gives (or by the end of the file) counts as the start.
+    const qsizetype searchEnd = std::min(size - 4, offset + 4096);
+    for (qsizetype at = offset; at <= searchEnd; ++at) {
+        const FrameInfo first = parseFrameHeader(bytes + at);
+        if (first.length <= 4)
+            continue;
+        const qsizetype next = at + first.length;
+        if (next == size)
+            return std::nullopt;
+        if (next + 4 > size)
+            continue;
+        const FrameInfo second = parseFrameHeader(bytes + next);
+        if (second.length > 4 && second.version == first.version && second.layer == first.layer
+            && second.sampleRate == first.sampleRate)
+            return std::nullopt;
+    }
+    return QStringLiteral("The file is not MPEG audio");
+}
+
+MediaAudioPlayer::MediaAudioPlayer(QObject* parent)
+    : AudioPlayer(parent)
+    , m_output(new QAudioOutput(this))
+    , m_player(new QMediaPlayer(this))
+{
+    m_player->setAudioOutput(m_output);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status != QMediaPlayer::EndOfMedia)
+            return;
+        emit finished();
+        // Let go of the pipeline (and its sound-server stream) once the sound is over, unless
+        // it was started again meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_player->playbackState() == QMediaPlayer::StoppedState)
+                    m_player->setSource(QUrl());
+            },
+            Qt::QueuedConnection);
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        emit failed(text.isEmpty() ? QStringLiteral("The sound could not be played") : text);
+    });
+}
+
+MediaAudioPlayer::~MediaAudioPlayer()
+{
+    m_player->stop();
+}
+
+bool MediaAudioPlayer::load(const QString& path, QString* error)
+{
+    if (std::optional<QString> problem = checkMp3File(path)) {
+        if (error)
+            *error = *problem;
+        m_source.clear();
+        return false;
+    }
+    m_source = sourceUrl(path);
+    return true;
+}
+
+void MediaAudioPlayer::setVolume(float volume)
+{
+    m_output->setVolume(std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f);
+}
+
+float MediaAudioPlayer::volume() const
+{
+    return m_output->volume();
+}
+
+void MediaAudioPlayer::play()
+{
+    if (m_source.isEmpty())
+        return;
+    // A fresh pipeline for every playing: with Qt 6.4's GStreamer backend a pipeline that was
+    // made ready and then left waiting plays after a silence as long as the wait.
+    m_player->stop();
+    m_player->setSource(QUrl());
+    m_player->setSource(m_source);
+    m_player->play();
+}
+
+void MediaAudioPlayer::stop()
+{
+    m_player->stop();
+    m_player->setSource(QUrl());
+}
+
+bool MediaAudioPlayer::isPlaying() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+AudioPlayerFactory mediaAudioPlayerFactory()
+{
+    return [] { return std::make_unique<MediaAudioPlayer>(); };
+}
+
+} // namespace vorela

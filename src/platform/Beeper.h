@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <atomic>
+
+class QAudioSink;
+class QBuffer;
+
+namespace vorela {
+
+// The short alert sound played when a sound of ours cannot be. Main thread only.
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+
+    // The process-wide instance: a built-in tone unless a test installed another.
+    static Beeper& current();
+    static void setCurrent(Beeper* beeper); // nullptr restores the tone
+};
+
+// A 0.15 s tone of 880 Hz through the default audio output; silent where there is none.
+class ToneBeeper final : public QObject, public Beeper {
+    Q_OBJECT
+public:
+    explicit ToneBeeper(QObject* parent = nullptr);
+    ~ToneBeeper() override;
+    void beep() override;
+
+private:
+    QByteArray m_tone;
+    QAudioSink* m_sink = nullptr;
+    QBuffer* m_buffer = nullptr;
+};
+
+// Counts beeps for tests.
+class CountingBeeper final : public Beeper {
+public:
+    void beep() override { ++m_count; }
+    int count() const { return m_count; }
+
+private:
+    std::atomic<int> m_count{0};
+};
+
+class ScopedBeeper {
+public:
+    explicit ScopedBeeper(Beeper& beeper) { Beeper::setCurrent(&beeper); }
+    ~ScopedBeeper() { Beeper::setCurrent(nullptr); }
+    ScopedBeeper(const ScopedBeeper&) = delete;
+    ScopedBeeper& operator=(const ScopedBeeper&) = delete;
+};
+
+} // namespace vorela

@@ -1,0 +1,112 @@
+#include "platform/HostWindow.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vorela;
+
+namespace {
+
+TEST(QuickHostWindowTest, OneWrapperPerWindowGoesWithTheWindow)
+{
+    auto window = std::make_unique<QQuickWindow>();
+    QuickHostWindow* host = QuickHostWindow::forWindow(window.get());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(QuickHostWindow::forWindow(window.get()), host);
+    EXPECT_EQ(host->quickWindow(), window.get());
+    QPointer<QuickHostWindow> guard(host);
+    window.reset();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(QuickHostWindow::forWindow(nullptr), nullptr);
+}
+
+TEST(QuickHostWindowTest, SettingsReachTheQtWindow)
+{
+    QQuickWindow window;
+    HostWindow& host = *QuickHostWindow::forWindow(&window);
+    host.setTitle(QStringLiteral("Vorela"));
+    host.setContentSize(QSize(450, 280));
+    host.setMinimumSize(QSize(320, 200));
+    host.setMaximumSize(QSize(600, 400));
+    host.setStaysOnTop(true);
+    host.setFrameless(true);
+    host.setBackgroundColor(Qt::transparent);
+    EXPECT_EQ(window.title(), QStringLiteral("Vorela"));
+    EXPECT_EQ(window.size(), QSize(450, 280));
+    EXPECT_EQ(window.minimumSize(), QSize(320, 200));
+    EXPECT_EQ(window.maximumSize(), QSize(600, 400));
+    EXPECT_TRUE(window.flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window.flags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window.color().alpha(), 0);
+    host.setStaysOnTop(false);
+    host.setFrameless(false);
+    EXPECT_FALSE(host.staysOnTop());
+    EXPECT_FALSE(host.isFrameless());
+    host.setMaximumSize(HostWindow::unlimitedSize());
+    EXPECT_EQ(window.maximumSize(), HostWindow::unlimitedSize());
+}
+
+TEST(QuickHostWindowTest, CornerRadiusCutsTheWindowShapeAndFollowsItsSize)
+{
+    QQuickWindow window;
+    window.resize(400, 250);
+    HostWindow& host = *QuickHostWindow::forWindow(&window);
+    host.setCornerRadius(20);
+    EXPECT_FALSE(window.mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(window.mask().contains(QPoint(200, 125)));
+    EXPECT_TRUE(window.mask().contains(QPoint(20, 1)));
+    window.resize(600, 400);
+    EXPECT_TRUE(window.mask().contains(QPoint(580, 390)));
+    EXPECT_FALSE(window.mask().contains(QPoint(599, 399)));
+    host.setCornerRadius(0);
+    EXPECT_TRUE(window.mask().isEmpty());
+}
+
+// A press that a control takes must still reach it when the background moves the window.
+TEST(QuickHostWindowTest, MovableBackgroundLeavesPressesToControls)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        Item {
+            width: 200; height: 100
+            property int presses: 0
+            MouseArea { width: 100; height: 100; onPressed: parent.presses++ }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(200, 100);
+    qobject_cast<QQuickItem*>(root.get())->setParentItem(window.contentItem());
+    QuickHostWindow::forWindow(&window)->setMovableByBackground(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(150, 50)); // background
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(150, 50));
+    EXPECT_EQ(root->property("presses").toInt(), 1);
+}
+
+TEST(ScreenInfoTest, FakeStandsInForTheQtScreens)
+{
+    FakeScreenInfo fake(std::nullopt);
+    {
+        ScopedScreenInfo scoped(fake);
+        EXPECT_FALSE(ScreenInfo::current().mainScreenArea().has_value());
+    }
+    // Offscreen Qt still has its one virtual screen.
+    EXPECT_TRUE(ScreenInfo::current().mainScreenArea().has_value());
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "LogCapture.h"
+#include "TestEnvironment.h"
+#include "platform/Clock.h"
+#include "platform/Format.h"
+#include "platform/Scheduler.h"
+#include "platform/SystemNotifier.h"
+#include "platform/UserDefaults.h"
+#include "services/NotificationService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vorela::testing {
+
+// A notification service on a fake centre, in virtual time, with its own defaults store.
+class NotificationFixture : public ::testing::Test {
+protected:
+    // Makes a service and lets the permission answer arrive.
+    std::unique_ptr<NotificationService> make()
+    {
+        auto service = std::make_unique<NotificationService>(center);
+        scheduler.runPending();
+        return service;
+    }
+
+    static Achievement firstFocus()
+    {
+        Achievement a;
+        a.id = QUuid::createUuid();
+        a.title = QStringLiteral("First Focus");
+        a.description = QStringLiteral("Complete your first focus session");
+        a.icon = QStringLiteral("🎯");
+        a.type = AchievementType::sessionsCompleted;
+        a.progress = 1;
+        a.target = 1;
+        a.unlocked = true;
+        return a;
+    }
+
+    static QStringList flagKeys()
+    {
+        return {QStringLiteral("notification_banners"), QStringLiteral("notification_milestones"),
+                QStringLiteral("notification_achievements"), QStringLiteral("notification_streaks"),
+                QStringLiteral("notification_encouragement")};
+    }
+
+    // A banner as the service would make one, at the clock's moment.
+    NotificationBanner banner(const QString& title) const
+    {
+        return NotificationBanner::make(NotificationBannerType::sessionComplete, title, QStringLiteral("message"),
+                                        clock.now(), false, QStringLiteral("Start Break"),
+                                        QStringLiteral("start_next_session"));
+    }
+
+    TestEnvironment env;
+    UserDefaults defaults{env.file(QStringLiteral("defaults.json"))};
+    ScopedUserDefaults scopedDefaults{defaults};
+    FakeClock clock{QDateTime(QDate(2026, 3, 4), QTime(14, 5), QTimeZone::utc())};
+    ScopedClock scopedClock{clock};
+    FakeScheduler scheduler{&clock};
+    ScopedScheduler scopedScheduler{scheduler};
+    FakeSystemNotifier center{NotificationAuthorizationStatus::authorized};
+    LogCapture log;
+};
+
+} // namespace vorela::testing

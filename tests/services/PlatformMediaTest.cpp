@@ -1,0 +1,119 @@
+// The platform layers under the services: the D-Bus notifier's own bookkeeping (on a bus that is
+// not there) and the MP3 check of the audio player.
+#include "TestEnvironment.h"
+#include "platform/AudioPlayer.h"
+#include "platform/Clock.h"
+#include "platform/Scheduler.h"
+#include "platform/SystemNotifier.h"
+#include "services/AudioService.h"
+
+#include <QDBusConnection>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace vorela;
+using vorela::testing::TestEnvironment;
+
+namespace {
+
+class DBusNotifierWithoutBusTest : public ::testing::Test {
+protected:
+    static QDBusConnection nowhere()
+    {
+        return QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/vorela-bus"),
+                                             QStringLiteral("vorela-nowhere"));
+    }
+
+    NotificationRequest request(double delay = 0.1)
+    {
+        return NotificationRequest{QStringLiteral("timer_1"), QStringLiteral("Title"), QStringLiteral("Body"),
+                                   QStringLiteral("TIMER_COMPLETE"), true, delay};
+    }
+
+    FakeClock clock;
+    FakeScheduler scheduler{&clock};
+    ScopedScheduler scopedScheduler{scheduler};
+};
+
+TEST_F(DBusNotifierWithoutBusTest, NoBusMeansDeniedAnsweredLater)
+{
+    DBusSystemNotifier notifier(nowhere());
+    std::optional<NotificationAuthorizationStatus> answer;
+    notifier.authorizationStatus(nullptr, [&](NotificationAuthorizationStatus status) { answer = status; });
+    EXPECT_FALSE(answer);
+    scheduler.runPending();
+    EXPECT_EQ(answer, NotificationAuthorizationStatus::denied);
+}
+
+TEST_F(DBusNotifierWithoutBusTest, ARequestWaitsForItsDelayThenReportsTheFailure)
+{
+    DBusSystemNotifier notifier(nowhere());
+    int answers = 0;
+    std::optional<QString> error;
+    notifier.add(request(0.1), nullptr, [&](std::optional<QString> e) {
+        ++answers;
+        error = e;
+    });
+    EXPECT_EQ(notifier.pendingCount(), 1);
+    scheduler.advance(0.05);
+    EXPECT_EQ(answers, 0);
+    scheduler.advance(0.05);
+    EXPECT_EQ(answers, 1);
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->isEmpty());
+    EXPECT_EQ(notifier.pendingCount(), 0);
+    EXPECT_TRUE(notifier.deliveredIds().isEmpty());
+}
+
+TEST_F(DBusNotifierWithoutBusTest, WithdrawnOrOrphanedRequestsGetNoAnswer)
+{
+    DBusSystemNotifier notifier(nowhere());
+    int answers = 0;
+    notifier.add(request(), nullptr, [&](std::optional<QString>) { ++answers; });
+    notifier.removeAllPendingRequests();
+    EXPECT_EQ(notifier.pendingCount(), 0);
+
+    auto context = std::make_unique<QObject>();
+    notifier.add(request(), context.get(), [&](std::optional<QString>) { ++answers; });
+    context.reset();
+    scheduler.advance(1);
+    EXPECT_EQ(answers, 0);
+}
+
+TEST(Mp3CheckTest, TheShippedSoundsAreMpegAudio)
+{
+    for (SoundOption sound : allCases<SoundOption>()) {
+        const QString path = AudioService::defaultSoundDirectory() + QLatin1Char('/') + fileName(sound) + ".mp3";
+        EXPECT_EQ(checkMp3File(path), std::nullopt) << path.toStdString();
+    }
+}
+
+TEST(Mp3CheckTest, OtherContentIsRefusedWithAReason)
+{
+    TestEnvironment env;
+    QFile shipped(AudioService::defaultSoundDirectory() + QStringLiteral("/chime.mp3"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray mp3 = shipped.readAll();
+
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", QByteArray()},
+        {"text", QByteArray("ID4 this is not audio at all\n").repeated(50)},
+        {"a tag and nothing else", QByteArray("ID3\x04\x00\x00\x00\x00\x00\x00", 10)},
+        {"the first bytes of a real file", mp3.left(200)},
+        {"a WAV file", QByteArray("RIFF\x24\x08\x00\x00WAVEfmt ", 16) + QByteArray(400, '\0')},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const QString path = env.file(QStringLiteral("sound.mp3"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        const std::optional<QString> problem = checkMp3File(path);
+        ASSERT_TRUE(problem) << name;
+        EXPECT_FALSE(problem->isEmpty());
+    }
+    EXPECT_TRUE(checkMp3File(env.file(QStringLiteral("absent.mp3")))->startsWith("The file could not be opened"));
+}
+
+} // namespace
