@@ -223,6 +223,8 @@ QList<ChartData> chartData(const QList<FocusSession>& sessions, StatsPeriod peri
     for (qint64 i = 0; i < count; ++i) {
         const QDate date = first.addDays(i);
         QDateTime when = i == 0 ? range.start.toUTC() : local.at(date, timeOfDay);
+        if (!when.isValid())
+            continue; // a date the zone skipped entirely (Samoa, 30 Dec 2011) has no bucket
         if (when > range.end)
             when = range.end.toUTC();
 

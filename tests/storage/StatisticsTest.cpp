@@ -208,4 +208,26 @@ TEST_F(StorageStatistics, ChartDaysStayOnTheirDatesAcrossDaylightSaving)
     }
 }
 
+TEST_F(StorageStatistics, ADateTheZoneSkippedHasNoBucket)
+{
+    const QTimeZone apia("Pacific/Apia");
+    clock.setTimeZone(apia);
+    clock.setNow(localTime(apia, 2012, 1, 2, 10));
+    const QList<FocusSession> sessions{at(localTime(apia, 2011, 12, 29, 9)), at(localTime(apia, 2011, 12, 31, 9))};
+    const QList<ChartData> chart = statistics::chartData(sessions, StatsPeriod::week, clock);
+    QList<QDate> dates;
+    for (const ChartData& bucket : chart) {
+        ASSERT_TRUE(bucket.date.isValid());
+        dates.append(clock.dateOf(bucket.date));
+    }
+    EXPECT_FALSE(dates.contains(QDate(2011, 12, 30)));
+    EXPECT_EQ(dates.first(), QDate(2011, 12, 26));
+    EXPECT_EQ(dates.last(), QDate(2012, 1, 2));
+    EXPECT_EQ(chart.size(), 7);
+    int counted = 0;
+    for (const ChartData& bucket : chart)
+        counted += int(bucket.sessions);
+    EXPECT_EQ(counted, 2);
+}
+
 } // namespace
