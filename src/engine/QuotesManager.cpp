@@ -155,7 +155,10 @@ void QuotesManager::updateQuote(bool force)
 void QuotesManager::loadState()
 {
     UserDefaults& defaults = UserDefaults::standard();
-    m_currentIndex = defaults.integerForKey(quotesKey);
+    // Only a stored integer counts; a text or any other kind reads as 0.
+    const std::optional<UserDefaults::Value> index = defaults.objectForKey(quotesKey);
+    const qint64* storedIndex = index ? std::get_if<qint64>(&*index) : nullptr;
+    m_currentIndex = storedIndex ? *storedIndex : 0;
     const QDateTime lastUpdate = lastUpdateTime();
     m_currentCategory = quoteCategoryFromStoredName(defaults.stringForKey(categoryKey).value_or(QStringLiteral("motivation")))
                             .value_or(QuoteCategory::motivation);

@@ -251,10 +251,19 @@ TEST_F(WindowManagerTest, WindowGoneBeforeItsChangeRunsOnlyClearsTheMark)
 {
     auto doomed = std::make_unique<FakeHostWindow>();
     manager.setWindow(doomed.get());
+    scheduler.runPending();
+    manager.setIsCompact(true);
+    manager.applyWindowMode();
+    ASSERT_TRUE(manager.isApplyingModeChange());
     doomed.reset();
     scheduler.runPending();
     EXPECT_FALSE(manager.isApplyingModeChange());
-    EXPECT_FALSE(manager.lastAppliedCompact().has_value());
+    EXPECT_EQ(manager.lastAppliedCompact(), false);
+    // Cleared, so the next window takes the change at the next call.
+    attach();
+    manager.applyWindowMode();
+    scheduler.runPending();
+    EXPECT_TRUE(window.isFrameless());
 }
 
 TEST_F(WindowManagerTest, ManagerGoneBeforeItsChangeRunsLeavesTheWindowAlone)

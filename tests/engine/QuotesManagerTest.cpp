@@ -221,25 +221,32 @@ TEST_F(QuotesManagerTest, PlainEntriesStayUnchangedWhateverTheName)
 TEST_F(QuotesManagerTest, StoredPositionIsRestoredAdvancedOrRepaired)
 {
     struct Case {
-        qint64 storedIndex;
+        UserDefaults::Value storedIndex;
         double secondsAgo;
         qint64 expectedIndex;
     };
     const Case cases[] = {
-        {3, 100, 3},  // within the period: the same entry
-        {3, 301, 4},  // older: one step on
-        {14, 301, 0}, // the last entry wraps to the first
-        {20, 100, 0}, // out of range: repaired at the pick
-        {-2, 100, 0},
+        {qint64(3), 100, 3},  // within the period: the same entry
+        {qint64(3), 301, 4},  // older: one step on
+        {qint64(14), 301, 0}, // the last entry wraps to the first
+        {qint64(20), 100, 0}, // out of range: repaired at the pick
+        {qint64(-2), 100, 0},
         // Reduced before adding: the largest integer neither overflows nor goes out of range.
         {std::numeric_limits<qint64>::max(), 301, 8},
         {std::numeric_limits<qint64>::min(), 301, 0},
+        // Anything but an integer counts as no index.
+        {QStringLiteral("7"), 100, 0},
+        {3.0, 100, 0},
+        {true, 301, 1},
     };
     defaults.setStringArray(QStringLiteral("selectedQuoteCategories"), {QStringLiteral("leadership")});
+    int row = 0;
     for (const Case& c : cases) {
-        storePosition(QuoteCategory::leadership, c.storedIndex, c.secondsAgo);
+        SCOPED_TRACE(row++);
+        storePosition(QuoteCategory::leadership, 0, c.secondsAgo);
+        defaults.set(QuotesManager::quotesKey, c.storedIndex);
         auto quotes = make();
-        EXPECT_EQ(quotes->currentIndex(), c.expectedIndex) << c.storedIndex;
+        EXPECT_EQ(quotes->currentIndex(), c.expectedIndex);
         EXPECT_EQ(defaults.integerForKey(QuotesManager::quotesKey), c.expectedIndex);
         EXPECT_EQ(quotes->currentQuote(),
                   QString(quotesFor(QuoteCategory::leadership).at(c.expectedIndex))
