@@ -113,9 +113,14 @@ std::optional<QString> checkMp3File(const QString& path)
 
 MediaAudioPlayer::MediaAudioPlayer(QObject* parent)
     : AudioPlayer(parent)
-    , m_output(new QAudioOutput(this))
-    , m_player(new QMediaPlayer(this))
 {
+}
+
+void MediaAudioPlayer::makeMediaObjects()
+{
+    m_output = new QAudioOutput(this);
+    m_output->setVolume(m_volume);
+    m_player = new QMediaPlayer(this);
     m_player->setAudioOutput(m_output);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status != QMediaPlayer::EndOfMedia)
@@ -138,7 +143,8 @@ MediaAudioPlayer::MediaAudioPlayer(QObject* parent)
 
 MediaAudioPlayer::~MediaAudioPlayer()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 bool MediaAudioPlayer::load(const QString& path, QString* error)
@@ -155,18 +161,22 @@ bool MediaAudioPlayer::load(const QString& path, QString* error)
 
 void MediaAudioPlayer::setVolume(float volume)
 {
-    m_output->setVolume(std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f);
+    m_volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+    if (m_output)
+        m_output->setVolume(m_volume);
 }
 
 float MediaAudioPlayer::volume() const
 {
-    return m_output->volume();
+    return m_volume;
 }
 
 void MediaAudioPlayer::play()
 {
     if (m_source.isEmpty())
         return;
+    if (!m_player)
+        makeMediaObjects();
     // A fresh pipeline for every playing: with Qt 6.4's GStreamer backend a pipeline that was
     // made ready and then left waiting plays after a silence as long as the wait.
     m_player->stop();
@@ -177,13 +187,15 @@ void MediaAudioPlayer::play()
 
 void MediaAudioPlayer::stop()
 {
+    if (!m_player)
+        return;
     m_player->stop();
     m_player->setSource(QUrl());
 }
 
 bool MediaAudioPlayer::isPlaying() const
 {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 AudioPlayerFactory mediaAudioPlayerFactory()

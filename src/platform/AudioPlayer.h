@@ -37,8 +37,9 @@ signals:
 using AudioPlayerFactory = std::function<std::unique_ptr<AudioPlayer>()>;
 
 // QMediaPlayer with its own QAudioOutput (needs QT_MEDIA_BACKEND=gstreamer set before the
-// application object exists). Loading checks the file; each playing builds a fresh pipeline,
-// which is let go again when the sound ends.
+// application object exists). Loading checks the file; the media objects are made at the first
+// playing (making them costs tens of milliseconds each, the first far more), and each playing
+// builds a fresh pipeline, which is let go again when the sound ends.
 class MediaAudioPlayer final : public AudioPlayer {
     Q_OBJECT
 public:
@@ -53,8 +54,11 @@ public:
     bool isPlaying() const override;
 
 private:
-    QAudioOutput* m_output;
-    QMediaPlayer* m_player;
+    void makeMediaObjects();
+
+    QAudioOutput* m_output = nullptr;
+    QMediaPlayer* m_player = nullptr;
+    float m_volume = 1.0f;
     QUrl m_source;
 };
 

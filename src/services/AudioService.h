@@ -14,7 +14,8 @@
 namespace vorela {
 
 // Plays the seven completion sounds, one at a time: starting a sound stops the one before.
-// Every sound is loaded into a ready player at construction. Main thread only.
+// Every sound's file is checked and given its player at construction; a player makes its media
+// objects only when it first plays, so that construction stays cheap. Main thread only.
 //
 // QML may create instances of its own (the sound previews do), each loading the sounds again.
 class AudioService : public QObject, public AudioServiceProtocol

@@ -280,7 +280,9 @@ std::optional<QString> NotificationService::milestoneMessage(const Achievement& 
     const std::optional<qint64> percent = truncated(fraction * 100);
     if (!remaining || !percent)
         return std::nullopt;
-    return QStringLiteral("%1% progress on %2. Just %3 more to unlock!").arg(*percent).arg(achievement.title).arg(*remaining);
+    // Put together piece by piece: a title with "%1" in it must not take part in a substitution.
+    return QString::number(*percent) + QStringLiteral("% progress on ") + achievement.title + QStringLiteral(". Just ")
+        + QString::number(*remaining) + QStringLiteral(" more to unlock!");
 }
 
 void NotificationService::checkMilestones()

@@ -333,6 +333,17 @@ TEST(MilestoneMessageTest, FiguresWithoutAnIntegerMakeNoMessage)
     EXPECT_EQ(NotificationService::milestoneMessage(a, 0.5), std::nullopt);
 }
 
+// The title goes in as it is, even when it looks like a placeholder.
+TEST(MilestoneMessageTest, TheTitleIsTakenLiterally)
+{
+    Achievement a;
+    a.title = QStringLiteral("Top %1 %3 100%");
+    a.target = 10;
+    a.progress = 5;
+    EXPECT_EQ(NotificationService::milestoneMessage(a, 0.5),
+              QStringLiteral("50% progress on Top %1 %3 100%. Just 5 more to unlock!"));
+}
+
 TEST_F(BannerTest, WithoutAStatisticsManagerNoMilestoneCheckRuns)
 {
     auto service = make();

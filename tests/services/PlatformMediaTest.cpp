@@ -7,10 +7,14 @@
 #include "platform/SystemNotifier.h"
 #include "services/AudioService.h"
 
+#include <QAudioOutput>
 #include <QDBusConnection>
 #include <QFile>
+#include <QMediaPlayer>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace vorela;
 using vorela::testing::TestEnvironment;
@@ -79,6 +83,30 @@ TEST_F(DBusNotifierWithoutBusTest, WithdrawnOrOrphanedRequestsGetNoAnswer)
     context.reset();
     scheduler.advance(1);
     EXPECT_EQ(answers, 0);
+}
+
+// Making the media objects of seven players took most of a start-up; they wait for a playing.
+TEST(MediaAudioPlayerTest, AServiceMakesNoMediaObjectsBeforeASoundPlays)
+{
+    AudioService service;
+    ASSERT_EQ(service.preloadedSounds().size(), 7u);
+    for (const auto& [sound, player] : service.preloadedSounds()) {
+        SCOPED_TRACE(fileName(sound).toStdString());
+        EXPECT_TRUE(player->findChildren<QMediaPlayer*>().isEmpty());
+        EXPECT_TRUE(player->findChildren<QAudioOutput*>().isEmpty());
+        EXPECT_FALSE(player->isPlaying());
+    }
+
+    // Until then the player keeps the volume itself, clamped.
+    AudioPlayer& chime = *service.preloadedSounds().at(SoundOption::chime);
+    const std::pair<float, float> volumes[] = {
+        {0.3f, 0.3f}, {0.0f, 0.0f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    for (const auto& [given, kept] : volumes) {
+        chime.setVolume(given);
+        EXPECT_FLOAT_EQ(chime.volume(), kept) << given;
+    }
+    chime.stop(); // nothing to stop yet
+    EXPECT_TRUE(chime.findChildren<QMediaPlayer*>().isEmpty());
 }
 
 TEST(Mp3CheckTest, TheShippedSoundsAreMpegAudio)
