@@ -80,7 +80,8 @@ QString initials(const QString& name)
 
 bool counterNearLimit(int count, int maxLength)
 {
-    return count > maxLength * 9 / 10;
+    // In 64 bits: nine times a large limit does not fit an int.
+    return count > qint64(maxLength) * 9 / 10;
 }
 
 QList<int> quickPresets(const QString& title)

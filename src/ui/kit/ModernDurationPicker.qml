@@ -38,13 +38,18 @@ AppCard {
     cornerRadius: 12
     shadow: ({ color: KitHelpers.withOpacity(DesignTokens.shadow, 0.5), radius: 2, x: 0, y: 1 })
 
+    // Set once the card is shown: copying the starting value in reports nothing, even when the
+    // card starts expanded.
+    property bool _shown: false
+
     Component.onCompleted: {
         tempValue = value
         expandedSection.opacity = isExpanded ? 1 : 0
+        _shown = true
     }
     onValueChanged: tempValue = value
     // Reports only while the slider is shown, as the slider's own change observer would.
-    onTempValueChanged: if (isExpanded) valueChosen(tempValue)
+    onTempValueChanged: if (_shown && isExpanded) valueChosen(tempValue)
 
     onIsExpandedChanged: {
         if (!Motion.animationsEnabled) {

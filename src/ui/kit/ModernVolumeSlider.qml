@@ -59,11 +59,21 @@ AppCard {
                 }
 
                 Symbol {
+                    id: levelGlyph
                     objectName: "levelSymbol"
                     anchors.centerIn: parent
                     name: card.levelSymbol
                     size: 18
                     color: "white"
+                    // A new level eases the old symbol out and the new one in, 0.2 s in all.
+                    Behavior on name {
+                        enabled: Motion.animationsEnabled
+                        SequentialAnimation {
+                            NumberAnimation { target: levelGlyph; property: "opacity"; to: 0; duration: Motion.easeDuration(0.1); easing.type: Easing.InOutQuad }
+                            PropertyAction {}
+                            NumberAnimation { target: levelGlyph; property: "opacity"; to: 1; duration: Motion.easeDuration(0.1); easing.type: Easing.InOutQuad }
+                        }
+                    }
                 }
             }
 

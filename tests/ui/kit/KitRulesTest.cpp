@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -102,6 +103,8 @@ TEST(KitCounter, TurnsPastNineTenthsInWholeNumbers)
         {45, 50, false}, {46, 50, true}, {50, 50, true}, {60, 50, true},
         {9, 10, false},  {10, 10, true}, {0, 0, false},  {1, 0, true},
         {0, 1, false},   {1, 1, true},
+        {INT_MAX, INT_MAX, true}, {0, INT_MAX, false},
+        {1932735282, INT_MAX, false}, {1932735283, INT_MAX, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(counterNearLimit(c.count, c.limit), c.near) << c.count << "/" << c.limit;

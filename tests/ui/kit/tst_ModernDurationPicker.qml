@@ -31,6 +31,20 @@ TestCase {
 
     SignalSpy { id: reports; signalName: "valueChosen" }
 
+    // Reports made while the card is being created, which a spy attached afterwards misses.
+    property var creationReports: []
+    Component {
+        id: expandedComponent
+        ModernDurationPicker {
+            width: 420
+            title: "Long Break"
+            icon: "moon.stars.fill"
+            range: [1, 60]
+            isExpanded: true
+            onValueChosen: (minutes) => testCase.creationReports.push(minutes)
+        }
+    }
+
     function make(properties) {
         const picker = createTemporaryObject(pickerComponent, testCase, properties)
         settle(picker)
@@ -61,6 +75,17 @@ TestCase {
         verify(!findChild(picker, "expandedSection").visible)
         compare(findChild(picker, "valueText").text, "25 minutes")
         compare(picker.tempValue, 25)
+    }
+
+    function test_appearingExpandedReportsNothing() {
+        creationReports = []
+        const picker = createTemporaryObject(expandedComponent, testCase, { value: 30 })
+        settle(picker)
+        verify(findChild(picker, "expandedSection").visible)
+        compare(picker.tempValue, 30)
+        compare(creationReports, [])
+        picker.value = 40
+        compare(creationReports, [40])
     }
 
     function test_onlyTheChevronExpandsAndExpandingReportsNothing() {

@@ -110,6 +110,20 @@ TestCase {
         compare(thumb.width, 16)
     }
 
+    function test_newLevelSymbolEasesIn() {
+        const holder = make()
+        const glyph = findChild(holder.slider, "levelSymbol")
+        compare(glyph.name, "speaker.wave.1.fill")
+        Motion.animationsEnabled = true
+        try {
+            holder.stored = 0
+            tryVerify(() => glyph.opacity < 1, 1000, "the old symbol fades out")
+            tryVerify(() => glyph.name === "speaker.slash.fill" && glyph.opacity === 1, 1000, "the new one fades in")
+        } finally {
+            Motion.animationsEnabled = false
+        }
+    }
+
     function test_levelFollowsTheWholeNumber_data() {
         return [
             { tag: "0.5", volume: 0.5, text: "0%", symbol: "speaker.slash.fill" },
