@@ -22,17 +22,6 @@ QString scalar(DatabaseConnection& connection, const QString& sql)
     });
 }
 
-template <typename F> DatabaseError errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const DatabaseError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no DatabaseError thrown";
-    return DatabaseError::invalidData(QStringLiteral("<none>"));
-}
-
 using StorageConnection = StorageTest;
 
 TEST_F(StorageConnection, ConnectAppliesThePragmasAndABusyTimeout)

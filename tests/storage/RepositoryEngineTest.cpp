@@ -21,17 +21,6 @@ public:
     void run(const QString& sql, const SqlParameters& parameters = {}) const { update(sql, parameters); }
 };
 
-template <typename F> DatabaseError errorOf(F&& f)
-{
-    try {
-        f();
-    } catch (const DatabaseError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no DatabaseError thrown";
-    return DatabaseError::invalidData(QStringLiteral("<none>"));
-}
-
 class StorageEngine : public StorageTest {
 protected:
     StorageEngine()

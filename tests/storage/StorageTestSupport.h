@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include "platform/Clock.h"
+#include "storage/DatabaseError.h"
 
 #include <QDateTime>
 #include <QString>
@@ -61,6 +62,18 @@ private:
 inline QDateTime localTime(const QTimeZone& zone, int y, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min, s, ms), zone);
+}
+
+// The DatabaseError that `f` throws; a test failure when it throws none.
+template <typename F> DatabaseError errorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const DatabaseError& error) {
+        return error;
+    }
+    ADD_FAILURE() << "no DatabaseError thrown";
+    return DatabaseError::invalidData(QStringLiteral("<none>"));
 }
 
 // Fresh folders, a fixed clock in a zone with daylight saving, and a database path in the folder.
