@@ -433,18 +433,6 @@ void StatsManager::printAchievementsDebugInfo() const
 
 // ---- QML views of the records ---------------------------------------------------------------
 
-namespace {
-template <typename T>
-QVariantList toVariantList(const QList<T>& values)
-{
-    QVariantList list;
-    list.reserve(values.size());
-    for (const T& value : values)
-        list.append(value.toVariantMap());
-    return list;
-}
-} // namespace
-
 QVariantList StatsManager::sessionsForQml() const
 {
     return toVariantList(m_sessions);

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <optional>
@@ -153,5 +154,16 @@ struct AppSettings {
     static std::optional<AppSettings> fromJson(const QJsonObject& object, QString* error = nullptr);
     QVariantMap toVariantMap() const;
 };
+
+// A list of records as QML reads it: one map per record, in order.
+template <typename T>
+QVariantList toVariantList(const QList<T>& records)
+{
+    QVariantList list;
+    list.reserve(records.size());
+    for (const T& record : records)
+        list.append(record.toVariantMap());
+    return list;
+}
 
 } // namespace vorela

@@ -447,17 +447,6 @@ QVariant NotificationService::currentBannerValue() const
     return m_currentBanner ? QVariant(m_currentBanner->toVariantMap()) : QVariant();
 }
 
-namespace {
-QVariantList toVariantList(const QList<NotificationBanner>& banners)
-{
-    QVariantList list;
-    list.reserve(banners.size());
-    for (const NotificationBanner& banner : banners)
-        list.append(banner.toVariantMap());
-    return list;
-}
-} // namespace
-
 QVariantList NotificationService::recentNotificationsValue() const
 {
     return toVariantList(m_recentNotifications);
