@@ -1,5 +1,6 @@
 #include "engine/SettingsManager.h"
 
+#include "model/Json.h"
 #include "platform/UserDefaults.h"
 
 #include <cmath>
@@ -38,12 +39,8 @@ qint64 readWholeNumber(const QString& key, qint64 fallback)
         return fallback;
     if (const qint64* integer = std::get_if<qint64>(&*value))
         return *integer;
-    if (const double* number = std::get_if<double>(&*value)) {
-        // 2^63 itself does not fit; every double below it that is whole does.
-        constexpr double limit = 9223372036854775808.0;
-        if (std::isfinite(*number) && std::trunc(*number) == *number && *number >= -limit && *number < limit)
-            return static_cast<qint64>(*number);
-    }
+    if (const double* number = std::get_if<double>(&*value))
+        return exactInteger(*number).value_or(fallback);
     return fallback;
 }
 

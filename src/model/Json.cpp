@@ -37,6 +37,13 @@ std::optional<QDateTime> dateFromSecondsSinceReferenceDate(double seconds)
     return date;
 }
 
+std::optional<qint64> exactInteger(double value)
+{
+    if (!std::isfinite(value) || std::trunc(value) != value || value < -kTwoTo63 || value >= kTwoTo63)
+        return std::nullopt;
+    return qint64(value);
+}
+
 std::optional<qint64> jsonInteger(const QJsonValue& value)
 {
     if (!value.isDouble())
@@ -44,10 +51,7 @@ std::optional<qint64> jsonInteger(const QJsonValue& value)
     const QVariant variant = value.toVariant();
     if (variant.typeId() == QMetaType::LongLong)
         return variant.toLongLong();
-    const double d = value.toDouble();
-    if (!std::isfinite(d) || std::trunc(d) != d || d < -kTwoTo63 || d >= kTwoTo63)
-        return std::nullopt;
-    return qint64(d);
+    return exactInteger(value.toDouble());
 }
 
 std::optional<double> jsonDouble(const QJsonValue& value)

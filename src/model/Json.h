@@ -37,6 +37,8 @@ std::optional<double> secondsSinceReferenceDate(const QDateTime& date);
 // The UTC instant; no value for a non-finite number or one beyond what QDateTime holds.
 std::optional<QDateTime> dateFromSecondsSinceReferenceDate(double seconds);
 
+// The integer a double holds exactly: whole and within 64 bits (5.0 does; 2.5, NaN and 2^63 do not).
+std::optional<qint64> exactInteger(double value);
 // A JSON number that is whole and fits 64 bits (5 and 5.0 do; 2.5, "4" and 2^63 do not).
 std::optional<qint64> jsonInteger(const QJsonValue& value);
 // A finite JSON number.
