@@ -80,7 +80,8 @@ public:
     bool isConnected() const { return m_isConnected; }
     bool isInTransaction() const { return m_isInTransaction; }
 
-    // The handle's current error code and message (0 and empty without a handle).
+    // The handle's current error code and message (0 and empty without a handle); the state
+    // holds the extended code as well.
     int errorCode() const;
     QString errorMessage() const;
     SqliteErrorState errorState() const;
