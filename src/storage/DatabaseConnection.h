@@ -61,7 +61,8 @@ public:
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
 
     // Opens the file (creating it), applies the pragmas and a 5 s busy timeout.
-    // Throws connectionFailed; after a failing pragma the file stays open and usable.
+    // Throws connectionFailed carrying SQLite's code and message; after a failing pragma the file
+    // stays open and usable.
     void connect();
     void disconnect() noexcept;
     // Runs one or more ';'-separated statements. Throws connectionFailed or queryFailed.
