@@ -33,6 +33,10 @@ int runApplication(int argc, char** argv, const AppOptions& options)
     // The ffmpeg backend crashes where there is no audio device; it must be chosen before the
     // application object exists.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // X11, through XWayland on a Wayland desktop: a Wayland client cannot keep its window above
+    // the others, which the compact panel needs.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vorela"));
     QCoreApplication::setApplicationName(QStringLiteral("VorelaTimer"));

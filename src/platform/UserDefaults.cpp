@@ -149,6 +149,13 @@ std::optional<UserDefaults::Value> decode(const QJsonValue& json)
     }
     return std::nullopt;
 }
+
+// Where a file the store cannot use in full is kept for the user.
+QString asidePath(const QString& path)
+{
+    return path + QStringLiteral(".corrupt-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+}
 } // namespace
 
 UserDefaults::UserDefaults(QString path)
@@ -181,6 +188,7 @@ void UserDefaults::reload()
     {
         std::lock_guard lock(m_mutex);
         m_values.clear();
+        m_keepOriginal = false;
     }
     load();
 }
@@ -202,39 +210,65 @@ void UserDefaults::load()
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     QString problem;
-    std::map<QString, Value> values;
-    if (error.error != QJsonParseError::NoError) {
+    if (error.error != QJsonParseError::NoError)
         problem = error.errorString();
-    } else if (!document.isObject()) {
+    else if (!document.isObject())
         problem = QStringLiteral("not a JSON object");
-    } else {
-        const QJsonObject root = document.object();
-        for (auto it = root.begin(); it != root.end(); ++it) {
-            auto value = decode(it.value());
-            if (!value) {
-                problem = QStringLiteral("entry \"%1\" has no known type").arg(it.key());
-                break;
-            }
-            values.emplace(it.key(), std::move(*value));
-        }
-    }
 
-    if (problem.isEmpty()) {
-        std::lock_guard lock(m_mutex);
-        m_values = std::move(values);
+    if (!problem.isEmpty()) {
+        // Nothing in it can be trusted: keep the whole file for the user and start afresh.
+        const QString aside = asidePath(m_path);
+        QFile::remove(aside);
+        if (QFile::rename(m_path, aside))
+            Log::line(QStringLiteral("❌ User defaults at %1 could not be read (%2); moved aside to %3, starting fresh")
+                          .arg(m_path, problem, aside));
+        else
+            Log::line(QStringLiteral("❌ User defaults at %1 could not be read (%2) nor moved aside; starting fresh")
+                          .arg(m_path, problem));
         return;
     }
 
-    // Keep the unreadable file for the user and start afresh.
-    const QString aside = m_path + QStringLiteral(".corrupt-")
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    // One unreadable entry costs only itself; the file keeps it until the first rewrite.
+    std::map<QString, Value> values;
+    bool dropped = false;
+    const QJsonObject root = document.object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        auto value = decode(it.value());
+        if (!value) {
+            Log::line(QStringLiteral("❌ User defaults entry \"%1\" in %2 has no known type or a value of another "
+                                     "type; dropped, the other entries are kept")
+                          .arg(it.key(), m_path));
+            dropped = true;
+            continue;
+        }
+        values.emplace(it.key(), std::move(*value));
+    }
+    std::lock_guard lock(m_mutex);
+    m_values = std::move(values);
+    m_keepOriginal = dropped;
+}
+
+bool UserDefaults::keepOriginal() const
+{
+    if (!m_keepOriginal)
+        return true;
+    if (!QFileInfo::exists(m_path)) {
+        m_keepOriginal = false; // gone already: nothing left to lose
+        return true;
+    }
+    const QString aside = asidePath(m_path);
     QFile::remove(aside);
-    if (QFile::rename(m_path, aside))
-        Log::line(QStringLiteral("❌ User defaults at %1 could not be read (%2); moved aside to %3, starting fresh")
-                      .arg(m_path, problem, aside));
-    else
-        Log::line(QStringLiteral("❌ User defaults at %1 could not be read (%2) nor moved aside; starting fresh")
-                      .arg(m_path, problem));
+    QFile original(m_path);
+    if (!original.copy(aside)) {
+        Log::line(QStringLiteral("❌ Could not copy user defaults at %1 aside to %2: %3; the change is kept for this "
+                                 "run only")
+                      .arg(m_path, aside, original.errorString()));
+        return false;
+    }
+    Log::line(QStringLiteral("💾 User defaults at %1 copied aside to %2 before its unreadable entries are dropped")
+                  .arg(m_path, aside));
+    m_keepOriginal = false;
+    return true;
 }
 
 void UserDefaults::save() const
@@ -251,6 +285,8 @@ void UserDefaults::save() const
                       .arg(info.absolutePath()));
         return;
     }
+    if (!keepOriginal())
+        return;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         Log::line(QStringLiteral("❌ Could not write user defaults to %1: %2; the change is kept for this run only")

@@ -14,7 +14,9 @@ namespace vorela {
 
 // A typed key-value store kept in one JSON file. Each entry keeps its type, so a reader can
 // tell "absent", "a flag", "a number" and "a text" apart after a restart. Every change rewrites
-// the file atomically. Safe to use from any thread.
+// the file atomically. A file that is not a JSON object is moved aside whole; an entry that
+// cannot be read is dropped alone, and the file is copied aside before the first rewrite, so
+// nothing the user had is lost. Safe to use from any thread.
 class UserDefaults {
 public:
     using Value = std::variant<bool, qint64, double, QString, QStringList, QDateTime, QByteArray>;
@@ -59,10 +61,14 @@ public:
 private:
     void load();
     void save() const; // caller holds m_mutex
+    // Copies the file aside once before the first rewrite drops entries it could not read;
+    // false when that failed and the file must not be rewritten. Caller holds m_mutex.
+    bool keepOriginal() const;
 
     QString m_path;
     mutable std::mutex m_mutex;
     std::map<QString, Value> m_values;
+    mutable bool m_keepOriginal = false; // the file holds entries m_values dropped
 };
 
 class ScopedUserDefaults {

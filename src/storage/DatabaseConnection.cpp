@@ -58,8 +58,14 @@ void DatabaseConnection::connect()
     const int opened = sqlite3_open(m_dbPath.toUtf8().constData(), &raw);
     m_db.reset(raw); // kept even when the open failed, so its error can still be read
     if (opened != SQLITE_OK) {
-        throw DatabaseError::connectionFailed(
-            raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("Failed to open database"));
+        if (!raw) {
+            const QString reason = QString::fromUtf8(sqlite3_errstr(opened));
+            throw DatabaseError::connectionFailed(QStringLiteral("Failed to open database"),
+                                                  SqliteErrorState{opened, reason, opened});
+        }
+        SqliteErrorState state = errorState();
+        QString message = state.message;
+        throw DatabaseError::connectionFailed(std::move(message), std::move(state));
     }
     m_isConnected = true;
 
@@ -67,9 +73,10 @@ void DatabaseConnection::connect()
         char* message = nullptr;
         if (sqlite3_exec(raw, pragma.sql, nullptr, nullptr, &message) != SQLITE_OK) {
             const QString text = message ? takeMessage(message) : QString::fromUtf8(pragma.fallbackMessage);
+            SqliteErrorState state = errorState();
             // The file stays open and in use, so a brief lock should not fail its writes either.
             sqlite3_busy_timeout(raw, kBusyTimeoutMSecs);
-            throw DatabaseError::connectionFailed(text);
+            throw DatabaseError::connectionFailed(text, std::move(state));
         }
     }
     sqlite3_busy_timeout(raw, kBusyTimeoutMSecs);
@@ -93,9 +100,10 @@ void DatabaseConnection::execute(const QString& sql)
         return;
     const QString text = message ? QString::fromUtf8(message) : QStringLiteral("Unknown error");
     const int code = sqlite3_errcode(m_db.get());
+    const int extendedCode = sqlite3_extended_errcode(m_db.get());
     sqlite3_free(message);
-    throw DatabaseError::queryFailed(
-        QStringLiteral("SQLite error %1: %2 - Query: %3").arg(code).arg(text, sql), SqliteErrorState{code, text});
+    throw DatabaseError::queryFailed(QStringLiteral("SQLite error %1: %2 - Query: %3").arg(code).arg(text, sql),
+                                     SqliteErrorState{code, text, extendedCode});
 }
 
 Statement DatabaseConnection::prepare(const QString& sql)
@@ -123,7 +131,7 @@ QString DatabaseConnection::errorMessage() const
 SqliteErrorState DatabaseConnection::errorState() const
 {
     QString message = errorMessage();
-    return {errorCode(), std::move(message)};
+    return {errorCode(), std::move(message), m_db ? sqlite3_extended_errcode(m_db.get()) : 0};
 }
 
 QString DatabaseConnection::queryErrorMessage(const QString& sql) const

@@ -61,7 +61,8 @@ public:
     DatabaseConnection& operator=(const DatabaseConnection&) = delete;
 
     // Opens the file (creating it), applies the pragmas and a 5 s busy timeout.
-    // Throws connectionFailed; after a failing pragma the file stays open and usable.
+    // Throws connectionFailed carrying SQLite's code and message; after a failing pragma the file
+    // stays open and usable.
     void connect();
     void disconnect() noexcept;
     // Runs one or more ';'-separated statements. Throws connectionFailed or queryFailed.
@@ -80,7 +81,8 @@ public:
     bool isConnected() const { return m_isConnected; }
     bool isInTransaction() const { return m_isInTransaction; }
 
-    // The handle's current error code and message (0 and empty without a handle).
+    // The handle's current error code and message (0 and empty without a handle); the state
+    // holds the extended code as well.
     int errorCode() const;
     QString errorMessage() const;
     SqliteErrorState errorState() const;

@@ -11,8 +11,9 @@ namespace vorela {
 // SQLite's own code and text at the moment a statement failed, kept with the error so a later
 // log line does not have to re-read the connection (another statement may have run by then).
 struct SqliteErrorState{
-    int code = 0;
+    int code = 0; // the primary code: the connection keeps extended codes off
     QString message;
+    int extendedCode = 0; // the same failure in detail (SQLITE_READONLY_DIRECTORY, ...)
 };
 
 // The one error every storage operation throws. Each case carries a message; the case numbers
@@ -31,7 +32,10 @@ public:
 
     DatabaseError(Kind kind, QString message, std::optional<SqliteErrorState> sqlite = std::nullopt);
 
-    static DatabaseError connectionFailed(QString message) { return {Kind::connectionFailed, std::move(message)}; }
+    static DatabaseError connectionFailed(QString message, std::optional<SqliteErrorState> sqlite = std::nullopt)
+    {
+        return {Kind::connectionFailed, std::move(message), std::move(sqlite)};
+    }
     static DatabaseError queryFailed(QString message, std::optional<SqliteErrorState> sqlite = std::nullopt)
     {
         return {Kind::queryFailed, std::move(message), std::move(sqlite)};

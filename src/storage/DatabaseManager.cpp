@@ -102,8 +102,24 @@ DatabaseManager::DatabaseManager(const QString& path)
         Log::line(QStringLiteral("✅ Database connected successfully at: ") + m_dbPath);
     } catch (const DatabaseError& error) {
         Log::line(QStringLiteral("❌ Failed to connect to database: ") + error.description());
+        logSqliteCause(error);
     }
     createTables();
+}
+
+void DatabaseManager::logSqliteCause(const DatabaseError& error) const
+{
+    // The description says only which operation failed; SQLite's extended code tells "not a
+    // database" from "permission denied" from "disk full".
+    std::optional<SqliteErrorState> state = error.sqliteError();
+    if (!state)
+        state = m_connection->performSync([this]() -> std::optional<SqliteErrorState> {
+            if (!m_connection->hasHandle())
+                return std::nullopt;
+            return m_connection->errorState();
+        });
+    if (state)
+        Log::line(QStringLiteral("🔍 SQLite Error %1: %2").arg(state->extendedCode).arg(state->message));
 }
 
 DatabaseManager::~DatabaseManager() = default;
@@ -117,6 +133,7 @@ void DatabaseManager::createTables()
             Log::line(QString::fromUtf8(step.success));
         } catch (const DatabaseError& error) {
             Log::line(QString::fromUtf8(step.failure) + error.description());
+            logSqliteCause(error);
         }
     }
 }

@@ -67,6 +67,9 @@ public:
     QList<ChartData> chartData(const QList<FocusSession>& sessions, StatsPeriod period) const;
 
 private:
+    // "🔍 SQLite Error <extended code>: <message>" for a failed connect or schema step.
+    void logSqliteCause(const DatabaseError& error) const;
+
     QString m_dbPath;
     std::shared_ptr<DatabaseConnection> m_connection;
     SessionRepository m_sessionRepository;

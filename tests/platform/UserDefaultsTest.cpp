@@ -132,8 +132,6 @@ TEST(UserDefaults, UnreadableFileIsMovedAsideAndAFreshStoreStarts)
     } cases[] = {
         {"not JSON", QByteArray("{\"soundVolume\": {\"type\": \"double\", ")},
         {"not an object", QByteArray("[1, 2]")},
-        {"unknown type", QByteArray(R"({"a": {"type": "bool", "value": true}, "b": {"type": "colour", "value": 1}})")},
-        {"type and value disagree", QByteArray(R"({"a": {"type": "bool", "value": "yes"}})")},
     };
     for (const auto& c : cases) {
         TestEnvironment env;
@@ -161,6 +159,82 @@ TEST(UserDefaults, UnreadableFileIsMovedAsideAndAFreshStoreStarts)
         defaults.setBool(QStringLiteral("a"), true);
         UserDefaults reread(path);
         EXPECT_EQ(reread.objectForKey(QStringLiteral("a")), UserDefaults::Value(true)) << c.what;
+    }
+}
+
+namespace {
+QStringList asideCopies(const QString& path)
+{
+    return QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(path).fileName() + QStringLiteral(".corrupt-*")}, QDir::Files);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+} // namespace
+
+TEST(UserDefaults, UnreadableEntryIsDroppedAloneAndTheOriginalCopiedAsideBeforeTheFirstRewrite)
+{
+    const struct {
+        const char* what;
+        QByteArray content;
+        QStringList bad;
+    } cases[] = {
+        {"type and value disagree",
+         R"({"soundVolume": {"type": "integer", "value": "35"}, "autoStartTimer": {"type": "bool", "value": "yes"},)"
+         R"( "userName": {"type": "string", "value": "Zoë"}})",
+         {QStringLiteral("autoStartTimer")}},
+        {"unknown type and a bare value",
+         R"({"soundVolume": {"type": "integer", "value": "35"}, "accent": {"type": "colour", "value": 1},)"
+         R"( "userName": {"type": "string", "value": "Zoë"}, "legacy": 7})",
+         {QStringLiteral("accent"), QStringLiteral("legacy")}},
+    };
+    for (const auto& c : cases) {
+        TestEnvironment env;
+        const QString path = storePath(env);
+        writeFile(path, c.content);
+        LogCapture log;
+        {
+            UserDefaults defaults(path);
+            EXPECT_EQ(defaults.integerForKey(QStringLiteral("soundVolume")), 35) << c.what;
+            EXPECT_EQ(defaults.stringForKey(QStringLiteral("userName")), QStringLiteral("Zoë")) << c.what;
+            for (const QString& key : c.bad)
+                EXPECT_FALSE(defaults.contains(key)) << c.what << " " << key.toStdString();
+
+            const QStringList failures = log.startingWith(QStringLiteral("❌ "));
+            ASSERT_EQ(failures.size(), c.bad.size()) << c.what;
+            for (qsizetype i = 0; i < failures.size(); ++i) {
+                EXPECT_TRUE(failures[i].contains(QLatin1Char('"') + c.bad[i] + QLatin1Char('"')))
+                    << failures[i].toStdString();
+                EXPECT_TRUE(failures[i].contains(path)) << failures[i].toStdString();
+            }
+            EXPECT_TRUE(asideCopies(path).isEmpty()) << c.what << ": nothing is copied until the file is rewritten";
+            EXPECT_EQ(contents(path), c.content) << c.what;
+
+            defaults.setBool(QStringLiteral("flag"), true);
+            defaults.setInteger(QStringLiteral("soundVolume"), 40);
+            const QStringList aside = asideCopies(path);
+            ASSERT_EQ(aside.size(), 1) << c.what << ": copied once, before the first rewrite";
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^user-defaults\\.json\\.corrupt-\\d{8}T\\d{6}Z$"))
+                            .match(aside.first())
+                            .hasMatch())
+                << aside.first().toStdString();
+            EXPECT_EQ(contents(QFileInfo(path).absolutePath() + QLatin1Char('/') + aside.first()), c.content)
+                << c.what << ": the original is kept for the user";
+            EXPECT_EQ(log.startingWith(QStringLiteral("❌ ")).size(), c.bad.size()) << c.what;
+            EXPECT_EQ(log.startingWith(QStringLiteral("💾 ")).size(), 1) << c.what;
+        }
+
+        log.clear();
+        UserDefaults restarted(path);
+        EXPECT_EQ(restarted.integerForKey(QStringLiteral("soundVolume")), 40) << c.what;
+        EXPECT_EQ(restarted.stringForKey(QStringLiteral("userName")), QStringLiteral("Zoë")) << c.what;
+        EXPECT_EQ(restarted.objectForKey(QStringLiteral("flag")), UserDefaults::Value(true)) << c.what;
+        for (const QString& key : c.bad)
+            EXPECT_FALSE(restarted.contains(key)) << c.what << " " << key.toStdString();
+        EXPECT_TRUE(log.lines().isEmpty()) << c.what << ": the rewritten file reads cleanly";
     }
 }
 

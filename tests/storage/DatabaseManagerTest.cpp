@@ -149,19 +149,48 @@ TEST_F(StorageFacade, AchievementReadsTellAFailureFromAnEmptyTable)
     EXPECT_EQ(log.lines(), QStringList(2, "❌ Failed to get achievements: " + described(1)));
 }
 
+// Bytes that no SQLite header starts with, the same on every run.
+QByteArray garbage(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 2463534242u;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = char(state & 0xff);
+    }
+    return bytes;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 TEST_F(StorageFacade, WithoutAFileEveryOperationFailsAndLogs)
 {
+    const QString notADirectory = environment.file("plain-file");
+    {
+        QFile file(notADirectory);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a file where a folder should be");
+    }
     const struct {
         const char* what;
         QString path;
         QByteArray contents; // written first when not empty
         int schemaCase; // case number in the schema failure lines
+        const char* cause; // SQLite's own reason, after the connect and each schema step
         const char* sqlite; // the second line of a failed save
     } cases[] = {
         {"folder missing", environment.file("missing/store.sqlite"), {}, 0,
-            "🔍 SQLite Error 14: unable to open database file"},
-        {"not a database", environment.file("junk.sqlite"), QByteArray(4096, 'x'), 1,
-            "🔍 SQLite Error 26: file is not a database"},
+            "🔍 SQLite Error 14: unable to open database file", "🔍 SQLite Error 14: unable to open database file"},
+        {"folder is a file", notADirectory + "/store.sqlite", {}, 0,
+            "🔍 SQLite Error 14: unable to open database file", "🔍 SQLite Error 14: unable to open database file"},
+        {"not a database", environment.file("junk.sqlite"), garbage(4096), 1,
+            "🔍 SQLite Error 26: file is not a database", "🔍 SQLite Error 26: file is not a database"},
     };
     for (const auto& c : cases) {
         if (!c.contents.isEmpty()) {
@@ -170,19 +199,27 @@ TEST_F(StorageFacade, WithoutAFileEveryOperationFailsAndLogs)
             file.write(c.contents);
         }
         LogCapture log;
-        DatabaseManager manager(c.path);
-        EXPECT_FALSE(manager.saveSession(focus(QStringLiteral("X"), clock.now())));
-        EXPECT_FALSE(manager.updateSessionCompletion(QStringLiteral("X"), true));
-        EXPECT_TRUE(manager.getSessions(StatsPeriod::all).isEmpty());
-        EXPECT_FALSE(manager.loadAchievements().has_value());
+        {
+            DatabaseManager manager(c.path);
+            EXPECT_FALSE(manager.saveSession(focus(QStringLiteral("X"), clock.now())));
+            EXPECT_FALSE(manager.updateSessionCompletion(QStringLiteral("X"), true));
+            EXPECT_TRUE(manager.getSessions(StatsPeriod::all).isEmpty());
+            EXPECT_FALSE(manager.loadAchievements().has_value());
+        }
         const QString schema = described(c.schemaCase);
+        const QString cause = QString::fromUtf8(c.cause);
         EXPECT_EQ(log.lines(),
             (QStringList{
                 "❌ Failed to connect to database: " + described(0),
+                cause,
                 "❌ Error creating sessions table: " + schema,
+                cause,
                 "❌ Error creating achievements table: " + schema,
+                cause,
                 "❌ Error creating settings table: " + schema,
+                cause,
                 "❌ Error creating indexes: " + schema,
+                cause,
                 "❌ Failed to save session: " + schema,
                 QString::fromUtf8(c.sqlite),
                 "❌ Failed to update session completion: " + schema,
@@ -190,6 +227,69 @@ TEST_F(StorageFacade, WithoutAFileEveryOperationFailsAndLogs)
                 "❌ Failed to get achievements: " + described(1),
             }))
             << c.what;
+        if (!c.contents.isEmpty()) {
+            EXPECT_EQ(contents(c.path), c.contents) << c.what << ": the damaged file is left as it was";
+        }
+    }
+}
+
+// Restores a path's permissions when the case ends, so the temporary folder can be removed.
+class PermissionsGuard {
+public:
+    PermissionsGuard(const QString& path, QFileDevice::Permissions denied)
+        : m_path(path)
+        , m_saved(QFile::permissions(path))
+    {
+        QFile::setPermissions(path, denied);
+    }
+    ~PermissionsGuard() { QFile::setPermissions(m_path, m_saved); }
+    PermissionsGuard(const PermissionsGuard&) = delete;
+    PermissionsGuard& operator=(const PermissionsGuard&) = delete;
+
+private:
+    QString m_path;
+    QFileDevice::Permissions m_saved;
+};
+
+TEST_F(StorageFacade, ADeniedFileOrFolderSaysWhyInSQLitesOwnCode)
+{
+    {
+        const QString probe = environment.file("probe");
+        QFile(probe).open(QIODevice::WriteOnly);
+        PermissionsGuard guard(probe, {});
+        if (QFile(probe).open(QIODevice::ReadOnly))
+            GTEST_SKIP() << "file permissions deny nothing to this user (running as root), so no file can be "
+                            "made unreadable; the 'folder is a file' case covers an open that fails for root";
+    }
+    const QString folder = environment.file("history");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString store = folder + "/store.sqlite";
+    {
+        DatabaseManager made(store); // a sound database, in WAL mode like every store
+    }
+    const QByteArray stored = contents(store);
+
+    const struct {
+        const char* what;
+        QString denied; // the file or folder whose permissions are taken away
+        QFileDevice::Permissions left;
+        const char* cause;
+    } cases[] = {
+        {"unreadable file", store, {}, "🔍 SQLite Error 14: unable to open database file"},
+        {"read-only folder", folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner,
+            "🔍 SQLite Error 1544: attempt to write a readonly database"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        {
+            PermissionsGuard guard(c.denied, c.left);
+            DatabaseManager manager(store);
+        }
+        const QStringList lines = log.lines();
+        ASSERT_GE(lines.size(), 2) << c.what;
+        EXPECT_EQ(lines[0], "❌ Failed to connect to database: " + described(0)) << c.what;
+        EXPECT_EQ(lines[1], QString::fromUtf8(c.cause)) << c.what;
+        EXPECT_EQ(contents(store), stored) << c.what;
     }
 }
 

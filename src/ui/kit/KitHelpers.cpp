@@ -50,6 +50,16 @@ int KitHelpers::symbolRotation(const QString& name) const
     return kit::symbolRotation(name);
 }
 
+bool KitHelpers::symbolOnDisc(const QString& name) const
+{
+    return kit::symbolOnDisc(name);
+}
+
+int KitHelpers::symbolPixelSize(const QString& name, double size) const
+{
+    return kit::symbolPixelSize(name, size);
+}
+
 QString KitHelpers::initials(const QString& name) const
 {
     return kit::initials(name);

@@ -27,6 +27,8 @@ public:
 
     Q_INVOKABLE QString symbol(const QString& name) const;
     Q_INVOKABLE int symbolRotation(const QString& name) const;
+    Q_INVOKABLE bool symbolOnDisc(const QString& name) const;
+    Q_INVOKABLE int symbolPixelSize(const QString& name, double size) const;
     Q_INVOKABLE QString initials(const QString& name) const;
     Q_INVOKABLE int graphemeCount(const QString& text) const;
     Q_INVOKABLE QString graphemePrefix(const QString& text, int count) const;

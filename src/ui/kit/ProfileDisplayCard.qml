@@ -88,9 +88,11 @@ AppCard {
                 color: DesignTokens.backgroundCard
             }
             contentItem: Symbol {
+                objectName: "editSymbol"
                 name: "pencil.circle.fill"
                 size: 24
                 color: DesignTokens.accentPurple
+                cutOutColor: DesignTokens.backgroundCard
             }
         }
     }

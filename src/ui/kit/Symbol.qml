@@ -2,22 +2,46 @@ import QtQuick
 import Vorela.Kit
 
 // A named symbol drawn from the Material Icons font. `name` is the design's symbol name
-// ("speaker.wave.3.fill"); an unknown one shows the fallback glyph.
-Text {
+// ("speaker.wave.3.fill"); an unknown one shows the fallback glyph. The symbol fills a square
+// of `size`: the glyph is scaled past the font's padding, and a filled-circle symbol the font
+// lacks is drawn as a disc of `color` with the glyph cut out in `cutOutColor`.
+Item {
     id: symbol
 
     property string name
     property real size: 16
+    property color color: DesignTokens.textPrimary
+    // What the symbol sits on, seen through a glyph cut out of a disc.
+    property color cutOutColor: DesignTokens.backgroundCard
 
-    text: name.length > 0 ? KitHelpers.symbol(name) : ""
-    rotation: KitHelpers.symbolRotation(name)
-    textFormat: Text.PlainText
-    font.family: KitHelpers.symbolFamily
-    font.pixelSize: size
-    color: DesignTokens.textPrimary
-    horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignVCenter
-    // Icon fonts have tall line boxes; size the item to the glyph square.
-    lineHeightMode: Text.FixedHeight
-    lineHeight: size
+    readonly property bool onDisc: KitHelpers.symbolOnDisc(name)
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Rectangle {
+        objectName: "symbolDisc"
+        anchors.centerIn: parent
+        visible: symbol.onDisc
+        width: symbol.size
+        height: symbol.size
+        radius: width / 2
+        color: symbol.color
+    }
+
+    Text {
+        objectName: "symbolGlyph"
+        anchors.centerIn: parent
+        text: symbol.name.length > 0 ? KitHelpers.symbol(symbol.name) : ""
+        rotation: KitHelpers.symbolRotation(symbol.name)
+        textFormat: Text.PlainText
+        font.family: KitHelpers.symbolFamily
+        font.pixelSize: KitHelpers.symbolPixelSize(symbol.name, symbol.size)
+        color: symbol.onDisc ? symbol.cutOutColor : symbol.color
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        // Icon fonts have tall line boxes; size the text to the glyph's em square.
+        lineHeightMode: Text.FixedHeight
+        lineHeight: font.pixelSize
+    }
 }

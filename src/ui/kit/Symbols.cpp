@@ -1,11 +1,16 @@
 #include "Symbols.h"
 
+#include "Fonts.h"
 #include "platform/Log.h"
 
+#include <QFont>
 #include <QHash>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QSet>
 
 #include <mutex>
+#include <optional>
 
 namespace vorela::kit {
 
@@ -106,7 +111,41 @@ int rotationFor(const QString& name)
     return name == u"chevron.up.circle.fill" ? 180 : 0;
 }
 
+// The font has no filled circle with a pencil in it.
+bool onDiscFor(const QString& name)
+{
+    return name == u"pencil.circle.fill";
+}
+
 constexpr char32_t kFallback = 0xe8fd; // help_outline
+constexpr char32_t kFullCircle = 0xe3fa; // lens: the widest round shape the font draws
+constexpr double kCutOutShare = 0.5; // of the disc's diameter
+
+// The larger side of a glyph's ink, as a share of the pixel size; none without the font.
+std::optional<double> inkShare(char32_t codePoint)
+{
+    static std::mutex mutex;
+    static QHash<char32_t, double> measured;
+    std::lock_guard lock(mutex);
+    if (const auto found = measured.constFind(codePoint); found != measured.cend())
+        return *found;
+
+    const QString family = symbolFontFamily();
+    QFont font(family);
+    constexpr int kPixelSize = 240;
+    font.setPixelSize(kPixelSize);
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || raw.familyName() != family || !raw.supportsCharacter(uint(codePoint)))
+        return std::nullopt; // not loaded yet, or missing: measure again next time
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
+    // The outline's box: the scene graph draws glyphs unhinted.
+    const QRectF ink = glyphs.size() == 1 ? raw.pathForGlyph(glyphs.first()).boundingRect() : QRectF();
+    if (ink.isEmpty())
+        return std::nullopt;
+    const double share = std::max(ink.width(), ink.height()) / kPixelSize;
+    measured.insert(codePoint, share);
+    return share;
+}
 
 const QHash<QString, char32_t>& table()
 {
@@ -163,6 +202,23 @@ char32_t symbolCodePoint(const QString& name)
     if (first)
         Log::line(QStringLiteral("⚠️ Unknown symbol \"%1\", showing the fallback glyph").arg(name));
     return kFallback;
+}
+
+bool symbolOnDisc(const QString& name)
+{
+    return onDiscFor(name);
+}
+
+int symbolPixelSize(const QString& name, double size)
+{
+    double pixels = size;
+    if (onDiscFor(name)) {
+        const std::optional<double> share = inkShare(symbolCodePoint(name));
+        pixels = share ? size * kCutOutShare / *share : size * kCutOutShare;
+    } else if (const std::optional<double> share = inkShare(kFullCircle)) {
+        pixels = size / *share;
+    }
+    return std::max(1, qRound(pixels));
 }
 
 int symbolRotation(const QString& name)

@@ -23,4 +23,14 @@ QStringList knownSymbolNames();
 char32_t symbolCodePoint(const QString& name);
 char32_t fallbackSymbolCodePoint();
 
+// True for a filled-circle symbol the font has only as its inner glyph: the view draws a disc
+// of the symbol's colour and cuts the glyph out of it.
+bool symbolOnDisc(const QString& name);
+
+// The font pixel size that draws the symbol at `size`. The font keeps its glyphs inside a
+// padding (a full circle spans 20 of its 24 units), so a glyph is scaled until the font's circle
+// spans `size`; a glyph cut out of a disc spans half the disc. Measured from the installed font
+// on first use (without the font, `size` itself); rounded to whole pixels.
+int symbolPixelSize(const QString& name, double size);
+
 } // namespace vorela::kit

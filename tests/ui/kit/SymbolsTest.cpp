@@ -4,9 +4,12 @@
 #include "LogCapture.h"
 
 #include <QFontDatabase>
+#include <QPainterPath>
 #include <QRawFont>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace vorela;
 using namespace vorela::kit;
@@ -75,6 +78,66 @@ TEST(KitSymbols, GlyphIsOneCharacterOutsideTheBasicPlaneSafe)
     const QString glyph = symbolGlyph(QStringLiteral("speaker.wave.3.fill"));
     EXPECT_EQ(glyph.toUcs4().size(), 1);
     EXPECT_EQ(char32_t(glyph.toUcs4().value(0)), symbolCodePoint(QStringLiteral("speaker.wave.3.fill")));
+}
+
+// Where the glyph of `name` puts ink at `pixelSize`, relative to the centre of its em square
+// (the square the symbol's view centres in its own).
+QRectF inkAroundCentre(const QString& name, int pixelSize)
+{
+    QFont font(symbolFontFamily());
+    font.setPixelSize(pixelSize);
+    const QRawFont raw = QRawFont::fromFont(font);
+    const char32_t codePoint = symbolCodePoint(name);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
+    if (glyphs.size() != 1)
+        return {};
+    // The outline, as the scene graph draws it (unhinted). The font's ascent is its whole em
+    // square: the baseline is the square's bottom edge.
+    return raw.pathForGlyph(glyphs.first()).boundingRect().translated(-pixelSize / 2.0, pixelSize / 2.0);
+}
+
+TEST(KitSymbols, CircleSymbolsSpanTheSizeTheyAreGiven)
+{
+    ASSERT_FALSE(loadApplicationFonts().symbolFamily.isEmpty()) << "Material Icons is not installed";
+    const struct {
+        const char* name;
+        int size;
+    } cases[] = {
+        {"checkmark.circle.fill", 16}, // the check marks of the category and sound tiles
+        {"chevron.down.circle.fill", 20}, // the duration picker's expand button
+        {"chevron.up.circle.fill", 20},
+        {"xmark.circle.fill", 12},
+        {"checkmark.circle.fill", 48},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        // The font draws a circle inside a padding: at its nominal size it comes out small.
+        EXPECT_LT(inkAroundCentre(name, c.size).width(), c.size * 0.9) << c.name;
+
+        const QRectF ink = inkAroundCentre(name, symbolPixelSize(name, c.size));
+        EXPECT_NEAR(ink.width(), c.size, 0.5) << c.name << " at " << c.size;
+        EXPECT_NEAR(ink.height(), c.size, 0.5) << c.name << " at " << c.size;
+        EXPECT_NEAR(ink.center().x(), 0, 0.5) << c.name << " stays centred";
+        EXPECT_NEAR(ink.center().y(), 0, 0.5) << c.name << " stays centred";
+    }
+}
+
+TEST(KitSymbols, APencilIsCutOutOfItsDiscWithARimLeft)
+{
+    ASSERT_FALSE(loadApplicationFonts().symbolFamily.isEmpty()) << "Material Icons is not installed";
+    const QString pencil = QStringLiteral("pencil.circle.fill");
+    EXPECT_TRUE(symbolOnDisc(pencil));
+    for (const char* drawnWhole : {"checkmark.circle.fill", "chevron.down.circle.fill", "xmark"})
+        EXPECT_FALSE(symbolOnDisc(QString::fromUtf8(drawnWhole))) << drawnWhole;
+
+    for (const int size : {24, 32}) {
+        const QRectF ink = inkAroundCentre(pencil, symbolPixelSize(pencil, size));
+        EXPECT_NEAR(std::max(ink.width(), ink.height()), size / 2.0, 1.0) << "at " << size;
+        const double radius = size / 2.0;
+        for (const QPointF corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+            EXPECT_LT(std::hypot(corner.x(), corner.y()), radius - 1.5)
+                << "at " << size << ": the pencil's box reaches the disc's edge";
+    }
 }
 
 TEST(KitFonts, LoadInterEmojiAndSymbolsOnce)

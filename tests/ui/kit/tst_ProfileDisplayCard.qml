@@ -60,6 +60,26 @@ TestCase {
         }
     }
 
+    function test_editButtonIsAPurpleDiscWithThePencilCutOut() {
+        const card = make({ name: "alpha" })
+        const symbol = findChild(card, "editSymbol")
+        const disc = findChild(symbol, "symbolDisc")
+        verify(disc.visible)
+        compare(disc.width, 24)
+        verify(Helpers.sameColor(disc.color, DesignTokens.accentPurple), "" + disc.color + " vs " + DesignTokens.accentPurple)
+        const glyph = findChild(symbol, "symbolGlyph")
+        verify(Helpers.sameColor(glyph.color, DesignTokens.backgroundCard), "" + glyph.color + " vs " + DesignTokens.backgroundCard)
+
+        // Drawn: purple at the disc's rim, the card's colour where the pencil crosses the centre.
+        waitForRendering(card)
+        const image = grabImage(card)
+        const centre = symbol.mapToItem(card, symbol.width / 2, symbol.height / 2)
+        const rim = image.pixel(centre.x - 9, centre.y)
+        const middle = image.pixel(centre.x, centre.y)
+        verify(Helpers.sameColor(rim, DesignTokens.accentPurple), "rim " + rim)
+        verify(Helpers.sameColor(middle, DesignTokens.backgroundCard), "centre " + middle)
+    }
+
     function test_editButtonEmitsOnce() {
         const card = make({ name: "alpha" })
         mouseClick(findChild(card, "editButton"))
