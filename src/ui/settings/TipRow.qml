@@ -33,7 +33,6 @@ RowLayout {
             anchors.centerIn: parent
             name: row.met ? "checkmark" : row.icon
             size: 16
-            font.weight: Font.Medium
             color: row.met ? "white" : DesignTokens.textTertiary
             SpringBehavior on color { response: 0.3; dampingFraction: 0.7; bounce: false }
         }
