@@ -26,10 +26,6 @@ qsizetype uniformIndex(qsizetype count)
     return static_cast<qsizetype>(QRandomGenerator::global()->bounded(static_cast<quint64>(count)));
 }
 
-// A timer may wake a hair early (millisecond rounding); the margin keeps the wake-up inside
-// the new minute, so 12:00 is never read as 11:59.
-constexpr double wakeMarginSeconds = 0.002;
-
 } // namespace
 
 const QStringList& GreetingManager::morningGreetings()
@@ -107,18 +103,10 @@ void GreetingManager::scheduleNextUpdate()
     armNextMinute();
 }
 
-// One wake-up per whole minute, each armed afresh from the clock, so the refresh stays on the
-// minute even when the wall clock jumps or a wake-up comes late.
+// One wake-up at a time, armed afresh from the clock at each whole minute.
 void GreetingManager::armNextMinute()
 {
-    const Clock& clock = Clock::current();
-    const QDateTime now = clock.toLocal(clock.now());
-    const QTime time = now.time();
-    QDateTime next = now.addMSecs(-(time.second() * 1000 + time.msec())).addSecs(60);
-    double delay = static_cast<double>(now.msecsTo(next)) / 1000.0;
-    if (!next.isValid() || delay <= 0 || delay > 60)
-        delay = 60;
-    m_timer = Scheduler::current().postAfter(delay + wakeMarginSeconds, this, [this] {
+    m_timer = Scheduler::current().postAfter(secondsToNextMinute(Clock::current()), this, [this] {
         updateGreeting(false);
         armNextMinute();
     });

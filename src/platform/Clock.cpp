@@ -25,6 +25,20 @@ void Clock::setCurrent(Clock* clock)
     installed.store(clock, std::memory_order_release);
 }
 
+double secondsToNextMinute(const Clock& clock)
+{
+    // A timer may wake a hair early (millisecond rounding); the margin keeps the wake-up inside
+    // the new minute, so 12:00 is never read as 11:59.
+    constexpr double wakeMarginSeconds = 0.002;
+    const QDateTime now = clock.toLocal(clock.now());
+    const QTime time = now.time();
+    const QDateTime next = now.addMSecs(-(time.second() * 1000 + time.msec())).addSecs(60);
+    double delay = static_cast<double>(now.msecsTo(next)) / 1000.0;
+    if (!now.isValid() || !next.isValid() || delay <= 0 || delay > 60)
+        delay = 60;
+    return delay + wakeMarginSeconds;
+}
+
 QDateTime Clock::toLocal(const QDateTime& instant) const
 {
     return instant.toTimeZone(timeZone());

@@ -39,6 +39,12 @@ public:
     QTimeZone timeZone() const override;
 };
 
+// Seconds from the clock's now to the start of its next whole local minute, plus a hair so that
+// a timer waking then reads the new minute; 60 when that moment cannot be computed. Something
+// refreshed each minute arms one such wake-up at a time, afresh from the clock, so it stays on
+// the minute when the wall clock jumps or a wake-up comes late.
+double secondsToNextMinute(const Clock& clock);
+
 // A clock whose instant and zone a test sets.
 class FakeClock final : public Clock {
 public:

@@ -90,3 +90,21 @@ TEST(Clock, CurrentCanBeReplacedForAScope)
     }
     EXPECT_GT(Clock::current().now().date().year(), 2020);
 }
+
+TEST(Clock, SecondsToNextMinuteReachesJustPastTheWholeMinute)
+{
+    const QTimeZone berlin("Europe/Berlin");
+    FakeClock clock(QDateTime(QDate(2026, 3, 10), QTime(11, 59, 59, 250), berlin), berlin);
+    EXPECT_NEAR(secondsToNextMinute(clock), 0.752, 1e-9);
+    // On the minute itself the next one is a whole minute away.
+    clock.setNow(QDateTime(QDate(2026, 3, 10), QTime(12, 0), berlin));
+    EXPECT_NEAR(secondsToNextMinute(clock), 60.002, 1e-9);
+    // The minute is the local one, also in a zone half an hour off UTC.
+    const QTimeZone adelaide("Australia/Adelaide");
+    clock.setTimeZone(adelaide);
+    clock.setNow(QDateTime(QDate(2026, 3, 10), QTime(8, 30, 15), adelaide));
+    EXPECT_NEAR(secondsToNextMinute(clock), 45.002, 1e-9);
+    // Without a usable instant it falls back to a minute.
+    clock.setNow(QDateTime());
+    EXPECT_NEAR(secondsToNextMinute(clock), 60.002, 1e-9);
+}

@@ -1,5 +1,6 @@
 import QtQuick
 import Vorela.Kit
+import Vorela.Main
 import Vorela.App
 import Vorela.Engine
 import Vorela.Services
@@ -20,6 +21,14 @@ Rectangle {
     required property NotificationService notificationService
 
     property bool showSoundPicker: false
+
+    // The operations behind the bar's buttons and the banners' actions.
+    readonly property MainWindowController controller: MainWindowController {
+        windowManager: contentView.windowManager
+        navigationManager: contentView.navigationManager
+        timerManager: contentView.timerManager
+        appModeManager: contentView.appModeManager
+    }
 
     color: DesignTokens.backgroundPrimary
 }

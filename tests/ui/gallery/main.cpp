@@ -13,6 +13,9 @@
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Vorela_KitPlugin)
+#ifdef VORELA_GALLERY_MAIN
+Q_IMPORT_QML_PLUGIN(Vorela_MainPlugin)
+#endif
 
 // Shows the gallery; with --output FILE it renders one settled frame to FILE and exits.
 int main(int argc, char** argv)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+
+namespace vorela::ring {
+
+// What a timer ring shows: a track circle and, over it, a progress arc from 12 o'clock
+// clockwise with round caps and a soft shadow of its own colour.
+struct RingLook {
+    double diameter = 0;  // outer edge of the stroke
+    double lineWidth = 6;
+    double progress = 0;  // 0 draws no arc, 1 a closed circle
+    QColor color;
+    QColor trackColor;
+    double shadowOpacity = 0.4; // of the arc's colour
+    double shadowRadius = 6;    // blur, as the kit's shadows read it
+    QPointF shadowOffset{0, 3};
+};
+
+// The Gaussian deviation of a shadow of `radius`, the same as the kit's drop shadows.
+double shadowDeviation(double radius);
+
+// Pixels around the ring's square that its shadow can reach.
+double shadowMargin(const RingLook& look);
+
+// Draws rings into images of the ring's square plus the shadow margin on every side, in logical
+// pixels times `devicePixelRatio`, with the ring's centre at the image's centre; an empty image
+// for a ring too small to draw. What does not move with the progress (the track, the shadow all
+// the way round) is kept between calls, so that a new progress costs a copy, a clipped blit and
+// the arc itself.
+class Renderer {
+public:
+    QImage render(const RingLook& look, double devicePixelRatio = 1.0);
+
+private:
+    struct Layer {
+        QImage image;
+        double diameter = -1, lineWidth = -1, devicePixelRatio = -1;
+        QColor color;
+        double shadowOpacity = -1, shadowRadius = -1;
+        QPointF shadowOffset;
+    };
+    Layer m_track;
+    Layer m_shadow; // the track under the shadow all the way round
+    qint64 m_shadowTrack = 0;
+};
+
+// One ring with a renderer of its own.
+QImage render(const RingLook& look, double devicePixelRatio = 1.0);
+
+} // namespace vorela::ring

@@ -1,0 +1,41 @@
+#include "Sizing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorela {
+
+namespace {
+
+double safeExtent(double extent)
+{
+    return std::isfinite(extent) && extent > 0 ? extent : 0.0;
+}
+
+double snapped(double pixels)
+{
+    if (!std::isfinite(pixels))
+        return 0.0;
+    return std::round(pixels * 1e6) / 1e6;
+}
+
+} // namespace
+
+Sizing::Sizing(QObject* parent) : QObject(parent) {}
+
+double Sizing::atLeast(double floor, double factor, double extent)
+{
+    return snapped(std::max(floor, factor * safeExtent(extent)));
+}
+
+double Sizing::capped(double floor, double cap, double factor, double extent)
+{
+    return snapped(std::max(floor, std::min(cap, factor * safeExtent(extent))));
+}
+
+double Sizing::atMost(double cap, double factor, double extent)
+{
+    return snapped(std::min(cap, factor * safeExtent(extent)));
+}
+
+} // namespace vorela
