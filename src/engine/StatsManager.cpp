@@ -82,13 +82,13 @@ void applyProgress(DatabaseManager& database, QList<Achievement>& list, Achievem
     }
 }
 
-// The streak over the whole stored history; no value when the history cannot be read, so that
-// a failed read never resets the streak achievements.
+// The streak over the stored history (focusStreak's rule over every session of the all period,
+// read from the newest day back to the first gap); no value when the history cannot be read,
+// so that a failed read never resets the streak achievements.
 std::optional<qint64> historyStreak(DatabaseManager& database)
 {
     try {
-        return StatsManager::focusStreak(database.sessionRepository().findSessions(StatsPeriod::all),
-                                         Clock::current());
+        return database.sessionRepository().focusStreak(Clock::current());
     } catch (const DatabaseError& error) {
         Log::line(QStringLiteral("❌ Failed to read sessions for the streak: ") + error.description());
         return std::nullopt;
