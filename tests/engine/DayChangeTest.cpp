@@ -74,6 +74,11 @@ struct NightCase {
     double nextDay; // seconds from that midnight to the next
 };
 
+void PrintTo(const NightCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class NightTest : public DayChangeTest, public ::testing::WithParamInterface<NightCase> {};
 
 TEST_P(NightTest, TheTaskFiresAtTheRealNextLocalMidnight)
@@ -111,6 +116,11 @@ struct JumpCase {
     qint64 countAfter;
     double untilNextMidnight; // seconds after the jump
 };
+
+void PrintTo(const JumpCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ClockJumpTest : public DayChangeTest, public ::testing::WithParamInterface<JumpCase> {};
 

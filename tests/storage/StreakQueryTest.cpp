@@ -28,6 +28,11 @@ struct StreakCase {
     qint64 expected;
 };
 
+void PrintTo(const StreakCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StreakQuery : public StorageTest, public ::testing::WithParamInterface<StreakCase> {
 protected:
     StreakQuery()
