@@ -1,6 +1,7 @@
 // Reading a period's sessions with its summary and chart against a bare SQLite loop over the
 // same rows, and recording one session, on real files of 1k, 10k and 100k sessions spread over
-// five years.
+// five years; recording one completed focus period with the achievements' update, on histories
+// of those sizes that end in a streak of the same length.
 
 #include "storage/DatabaseManager.h"
 
@@ -331,6 +332,12 @@ public:
                 std::printf("%6d sessions: getSessions+summary+chartData %.2f ms, bare loop %.2f ms, ratio %.2fx\n", n,
                     facade->second, bare->second, facade->second / bare->second);
         }
+        const auto small = m_times.find("BM_RecordFocusPeriod/1000/30");
+        const auto large = m_times.find("BM_RecordFocusPeriod/100000/30");
+        if (small != m_times.end() && large != m_times.end() && small->second > 0)
+            std::printf("recording, 30-day streak: 1k sessions %.0f us, 100k sessions %.0f us, ratio %.2fx "
+                        "(goal: at most 1.50x and under 2000 us)\n",
+                small->second, large->second, large->second / small->second);
     }
 
 private:
