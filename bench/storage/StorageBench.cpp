@@ -1,11 +1,16 @@
 // Reading a period's sessions with its summary and chart against a bare SQLite loop over the
 // same rows, and recording one session, on real files of 1k, 10k and 100k sessions spread over
-// five years.
+// five years; recording one completed focus period with the achievements' update, on histories
+// of those sizes that end in a streak of the same length.
 
 #include "storage/DatabaseManager.h"
 
+#include "engine/StatsManager.h"
+#include "platform/BackgroundQueue.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "platform/Scheduler.h"
+#include "platform/UserDefaults.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -192,6 +197,107 @@ void BM_SaveAndCompleteSession(benchmark::State& state)
     }
 }
 
+// A history of `sessions` rows whose current streak is `streakDays` long, whatever its size:
+// each of the last `streakDays` days holds four periods (two completed focus periods, an
+// unfinished one and a break), the day before them none, and the rest lie evenly over the five
+// years before that day.
+DatabaseManager& streakStoreWith(int sessions, int streakDays)
+{
+    static std::map<std::pair<int, int>, std::unique_ptr<Store>> stores;
+    std::unique_ptr<Store>& store = stores[{sessions, streakDays}];
+    if (store)
+        return *store->db;
+    QuietStdout quiet;
+    store = std::make_unique<Store>();
+    store->db = std::make_unique<DatabaseManager>(store->dir.filePath(QStringLiteral("vorela_timer.sqlite")));
+    const FakeClock& clock = benchClock();
+    const QDate today = clock.today();
+    struct Row {
+        qint64 start;
+        qint64 duration;
+        bool completed;
+        const char* mode;
+    };
+    std::vector<Row> rows;
+    for (int day = 1; day <= streakDays; ++day) {
+        const QDate date = today.addDays(-day);
+        const auto at = [&](int hour) { return QDateTime(date, QTime(hour, 0), clock.timeZone()).toSecsSinceEpoch(); };
+        rows.push_back({at(9), 1500, true, "focus"});
+        rows.push_back({at(10), 300, true, "shortBreak"});
+        rows.push_back({at(11), 700, false, "focus"});
+        rows.push_back({at(14), 1500, true, "focus"});
+    }
+    const qint64 first = dateRange(StatsPeriod::all, clock).start.toSecsSinceEpoch() + 60;
+    const qint64 last = clock.startOfDay(today.addDays(-streakDays - 1)).toSecsSinceEpoch() - 60;
+    const int older = std::max<int>(0, sessions - int(rows.size()));
+    for (int i = 0; i < older; ++i) {
+        const bool isFocus = i % 3 != 2;
+        rows.push_back({first + (last - first) * i / std::max(older, 1), isFocus ? 1500 : 300, i % 10 != 0,
+                        isFocus ? "focus" : "shortBreak"});
+    }
+    DatabaseConnection& connection = store->db->connection();
+    connection.performSync([&] {
+        connection.execute(QStringLiteral("BEGIN"));
+        Statement insert = connection.prepare(
+            QStringLiteral("INSERT INTO focus_sessions (id, started_at, ended_at, duration, completed, mode, notes) "
+                           "VALUES (?, ?, ?, ?, ?, ?, NULL)"));
+        for (const Row& row : rows) {
+            const QByteArray id = uuidString(QUuid::createUuid()).toUtf8();
+            sqlite3_bind_text(insert.get(), 1, id.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(insert.get(), 2, row.start);
+            sqlite3_bind_int64(insert.get(), 3, row.start + row.duration);
+            sqlite3_bind_int64(insert.get(), 4, row.duration);
+            sqlite3_bind_int(insert.get(), 5, row.completed);
+            sqlite3_bind_text(insert.get(), 6, row.mode, -1, SQLITE_STATIC);
+            sqlite3_step(insert.get());
+            sqlite3_reset(insert.get());
+        }
+        insert.finalize();
+        connection.execute(QStringLiteral("COMMIT"));
+    });
+    return *store->db;
+}
+
+// (c) Recording one completed focus period as the engine does it in the background: the
+// insert, the completion mark and the achievements' update with the streak. The publication
+// on the main thread and the reload that follows are left out of the figure, and the row is
+// removed again, so that every recording finds the same history.
+void BM_RecordFocusPeriod(benchmark::State& state)
+{
+    DatabaseManager& db = streakStoreWith(int(state.range(0)), int(state.range(1)));
+    QuietStdout quiet;
+    UserDefaults defaults{QString()};
+    ScopedUserDefaults scopedDefaults(defaults);
+    FakeScheduler scheduler;
+    ScopedScheduler scopedScheduler(scheduler);
+    ManualBackgroundQueue queue;
+    ScopedBackgroundQueue scopedQueue(queue);
+    const auto settle = [&] {
+        while (queue.runAll() > 0)
+            scheduler.runPending();
+        scheduler.runPending();
+    };
+    StatsManager stats(db);
+    settle();
+    qint64 streak = 0;
+    for (auto _ : state) {
+        const QString id = stats.startSession(TimerMode::focus);
+        stats.recordSession(id, 1500, true, TimerMode::focus);
+        queue.runNext();
+        state.PauseTiming();
+        settle();
+        db.connection().performSync([&] {
+            db.connection().execute(QStringLiteral("DELETE FROM focus_sessions WHERE id = '%1'").arg(id));
+        });
+        state.ResumeTiming();
+    }
+    for (const Achievement& a : stats.achievements()) {
+        if (a.type == AchievementType::streak)
+            streak = qint64(a.progress);
+    }
+    state.counters["streak"] = double(streak);
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     for (int n : kSizes)
@@ -226,6 +332,12 @@ public:
                 std::printf("%6d sessions: getSessions+summary+chartData %.2f ms, bare loop %.2f ms, ratio %.2fx\n", n,
                     facade->second, bare->second, facade->second / bare->second);
         }
+        const auto small = m_times.find("BM_RecordFocusPeriod/1000/30");
+        const auto large = m_times.find("BM_RecordFocusPeriod/100000/30");
+        if (small != m_times.end() && large != m_times.end() && small->second > 0)
+            std::printf("recording, 30-day streak: 1k sessions %.0f us, 100k sessions %.0f us, ratio %.2fx "
+                        "(goal: at most 1.50x and under 2000 us)\n",
+                small->second, large->second, large->second / small->second);
     }
 
 private:
@@ -238,6 +350,14 @@ private:
 BENCHMARK(BM_BareSqliteLoop)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SessionsSummaryChart)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAndCompleteSession)->Apply(sizes)->Unit(benchmark::kMicrosecond);
+// A 30-day streak at each size; then a year-long one, whose walk is the longest a user is
+// likely to have.
+BENCHMARK(BM_RecordFocusPeriod)
+    ->Args({1000, 30})
+    ->Args({10000, 30})
+    ->Args({100000, 30})
+    ->Args({100000, 365})
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -82,13 +82,13 @@ void applyProgress(DatabaseManager& database, QList<Achievement>& list, Achievem
     }
 }
 
-// The streak over the whole stored history; no value when the history cannot be read, so that
-// a failed read never resets the streak achievements.
+// The streak over the stored history (focusStreak's rule over every session of the all period,
+// read from the newest day back to the first gap); no value when the history cannot be read,
+// so that a failed read never resets the streak achievements.
 std::optional<qint64> historyStreak(DatabaseManager& database)
 {
     try {
-        return StatsManager::focusStreak(database.sessionRepository().findSessions(StatsPeriod::all),
-                                         Clock::current());
+        return database.sessionRepository().focusStreak(Clock::current());
     } catch (const DatabaseError& error) {
         Log::line(QStringLiteral("❌ Failed to read sessions for the streak: ") + error.description());
         return std::nullopt;
@@ -152,6 +152,7 @@ StatsManager::StatsManager(DatabaseManager& database, QObject* parent)
     // Defaults only for a read that worked and found nothing: a failed read must not pile up rows.
     if (readAchievements() && m_achievements.isEmpty())
         initializeDefaultAchievements();
+    watchTheDay();
     Log::line(QStringLiteral("📊 Stats Manager initialized"));
 }
 
@@ -239,6 +240,50 @@ QString StatsManager::streakText() const
     if (streak == 1)
         return QStringLiteral("1 day streak");
     return QStringLiteral("%1 day streak").arg(streak);
+}
+
+// ---- The day ----------------------------------------------------------------------------------
+
+// "Today" ends at local midnight, and moves whenever the clock or its zone jumps (a resume from
+// suspend included): one task waits for the next midnight and is re-armed after each of them.
+void StatsManager::watchTheDay()
+{
+    m_today = Clock::current().today();
+    Clock::current().onChange(this, [this] {
+        refreshToday();
+        armDayTask();
+    });
+    armDayTask();
+}
+
+void StatsManager::armDayTask()
+{
+    const Clock& clock = Clock::current();
+    const QDateTime now = clock.now();
+    QDateTime next;
+    // A date the zone skips altogether has no start; the one after it has.
+    for (int days = 1; days <= 3 && !(next.isValid() && next > now); ++days)
+        next = clock.startOfDay(clock.today().addDays(days));
+    m_dayTask.cancel();
+    m_dayTask = Scheduler::current().postAfter(double(now.msecsTo(next)) / 1000.0, this, [this] { onDayTask(); });
+}
+
+void StatsManager::onDayTask()
+{
+    // The timer runs on a monotonic clock and may come a moment early; then it only re-arms.
+    if (Clock::current().today() != m_today)
+        refreshToday();
+    armDayTask();
+}
+
+void StatsManager::refreshToday()
+{
+    const QDate today = Clock::current().today();
+    if (today != m_today)
+        Log::line(QStringLiteral("📅 New day: ") + today.toString(Qt::ISODate));
+    m_today = today;
+    loadStats(m_settingsManager->displayPeriod());
+    emit todayChanged();
 }
 
 // ---- Sessions -------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "engine/SettingsManager.h"
+#include "platform/Scheduler.h"
 
 #include <functional>
 #include <optional>
@@ -116,12 +117,19 @@ signals:
     void achievementsChanged();
     // After a load's results have been published.
     void statsPublished();
+    // Today is another day, or its bounds moved (local midnight; a jump of the clock or of its
+    // zone): today's figures are being taken afresh, and the reload is under way.
+    void todayChanged();
 
 private:
     void construct();
     bool readAchievements(); // false when the read failed
     void setIsLoading(bool value);
     void publishAchievementChanges(const QList<Achievement>& changed, const QList<Achievement>& unlocked);
+    void watchTheDay();
+    void armDayTask();
+    void onDayTask();
+    void refreshToday();
 
     DatabaseManager* m_database = nullptr;
     bool m_isLoading = false;
@@ -139,6 +147,9 @@ private:
     quint64 m_staleMark = 0; // counts recordings handed over
     bool m_hasPublished = false;
     bool m_listStale = false;
+
+    QDate m_today;
+    ScheduledTask m_dayTask; // due at the next local midnight
 };
 
 } // namespace vorela

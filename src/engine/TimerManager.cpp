@@ -174,9 +174,14 @@ void TimerManager::setStatsManager(StatsManager* statsManager)
 {
     if (m_statsConnection)
         disconnect(m_statsConnection);
+    if (m_dayConnection)
+        disconnect(m_dayConnection);
     m_statsManager = statsManager;
-    if (statsManager)
+    if (statsManager) {
         m_statsConnection = connect(statsManager, &StatsManager::statsPublished, this, &TimerManager::onStatsPublished);
+        // Yesterday's count is no count for today.
+        m_dayConnection = connect(statsManager, &StatsManager::todayChanged, this, &TimerManager::syncSessionCount);
+    }
 }
 
 // ---- Controls -------------------------------------------------------------------------------

@@ -152,6 +152,7 @@ private:
     AnalyticsServiceProtocol* m_analyticsService = nullptr;
     NotificationServiceProtocol* m_notificationService = nullptr;
     QMetaObject::Connection m_statsConnection;
+    QMetaObject::Connection m_dayConnection;
 
     std::optional<ScheduledTask> m_timer;
     std::optional<QString> m_currentSessionId;

@@ -1,7 +1,22 @@
 #include "Clock.h"
 
+#include "Log.h"
+
+#include <QCoreApplication>
+#include <QFileSystemWatcher>
+#include <QSocketNotifier>
+#include <QThread>
+
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <ctime>
+
+#ifdef Q_OS_LINUX
+#include <sys/timerfd.h>
+#include <unistd.h>
+#endif
 
 namespace vorela {
 
@@ -89,6 +104,81 @@ bool Clock::isSameDay(const QDateTime& a, const QDateTime& b) const
     return dateOf(a) == dateOf(b);
 }
 
+void Clock::onChange(QObject* context, std::function<void()> handler)
+{
+    std::lock_guard lock(m_subscribersMutex);
+    if (!m_watching)
+        m_watching = watchForChanges();
+    m_subscribers.push_back({QPointer<QObject>(context), std::move(handler)});
+}
+
+void Clock::notifyChange()
+{
+    std::vector<Subscriber> subscribers;
+    {
+        std::lock_guard lock(m_subscribersMutex);
+        std::erase_if(m_subscribers, [](const Subscriber& s) { return s.context.isNull(); });
+        subscribers = m_subscribers;
+    }
+    for (const Subscriber& s : subscribers) {
+        if (QObject* context = s.context.data())
+            QMetaObject::invokeMethod(context, s.handler, Qt::AutoConnection);
+    }
+}
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// Arms a timer a year ahead that the kernel cancels whenever the wall clock is set (a resume
+// from suspend counts): reading it then fails with ECANCELED.
+bool armCancelOnSet(int fd)
+{
+    itimerspec spec{};
+    spec.it_value.tv_sec = std::time(nullptr) + 365 * 86400;
+    return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+}
+#endif
+
+} // namespace
+
+bool SystemClock::watchForChanges()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return false; // nothing to deliver on yet; the next subscription tries again
+    auto* anchor = new QObject(app);
+#ifdef Q_OS_LINUX
+    const int fd = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd >= 0 && armCancelOnSet(fd)) {
+        auto* notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, anchor);
+        QObject::connect(notifier, &QSocketNotifier::activated, anchor, [this, fd] {
+            std::uint64_t expirations = 0;
+            const bool wasSet = read(fd, &expirations, sizeof expirations) < 0 && errno == ECANCELED;
+            armCancelOnSet(fd);
+            if (wasSet)
+                notifyChange();
+        });
+        QObject::connect(anchor, &QObject::destroyed, [fd] { close(fd); });
+    } else {
+        if (fd >= 0)
+            close(fd);
+        Log::line(QStringLiteral("⚠️ Clock changes cannot be watched: timers wait on the monotonic clock"));
+    }
+#endif
+    // A new zone arrives as a replaced /etc/localtime (or /etc/timezone).
+    m_zoneId = QTimeZone::systemTimeZoneId();
+    auto* watcher = new QFileSystemWatcher(anchor);
+    watcher->addPath(QStringLiteral("/etc"));
+    QObject::connect(watcher, &QFileSystemWatcher::directoryChanged, anchor, [this] {
+        const QByteArray zone = QTimeZone::systemTimeZoneId();
+        if (zone == m_zoneId)
+            return;
+        m_zoneId = zone;
+        notifyChange();
+    });
+    return true;
+}
+
 QDateTime SystemClock::now() const
 {
     return QDateTime::currentDateTime().toTimeZone(timeZone());
@@ -118,11 +208,13 @@ QTimeZone FakeClock::timeZone() const
 void FakeClock::setNow(const QDateTime& instant)
 {
     m_now = instant;
+    notifyChange();
 }
 
 void FakeClock::setTimeZone(const QTimeZone& zone)
 {
     m_zone = zone;
+    notifyChange();
 }
 
 void FakeClock::advance(double seconds)

@@ -2,7 +2,12 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QTimeZone>
+
+#include <functional>
+#include <mutex>
+#include <vector>
 
 namespace vorela {
 
@@ -31,12 +36,40 @@ public:
     QDateTime addMonths(const QDateTime& instant, int months) const;
     QDateTime addYears(const QDateTime& instant, int years) const;
     bool isSameDay(const QDateTime& a, const QDateTime& b) const;
+
+    // Reports a jump of the wall clock or a change of its zone (never the passing of time) by
+    // running `handler` on `context`'s thread, for as long as `context` lives. Call it on a
+    // thread with an event loop. Timers run on a monotonic clock: whoever waits for a wall-clock
+    // moment re-arms here.
+    void onChange(QObject* context, std::function<void()> handler);
+
+protected:
+    void notifyChange();
+    // Called once, on the first subscription; true when watching has begun.
+    virtual bool watchForChanges() { return true; }
+
+private:
+    struct Subscriber {
+        QPointer<QObject> context;
+        std::function<void()> handler;
+    };
+    std::mutex m_subscribersMutex;
+    std::vector<Subscriber> m_subscribers;
+    bool m_watching = false;
 };
 
+// The system clock. Learns of a set clock, and of a resume from suspend, from the kernel
+// (Linux), and of a new zone from /etc; both cost nothing while nothing changes.
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override;
     QTimeZone timeZone() const override;
+
+protected:
+    bool watchForChanges() override;
+
+private:
+    QByteArray m_zoneId; // main thread only
 };
 
 // Seconds from the clock's now to the start of its next whole local minute, plus a hair so that
@@ -54,6 +87,7 @@ public:
     QDateTime now() const override;
     QTimeZone timeZone() const override;
 
+    // These two are jumps: they notify at once, inside the call. advance() is time passing.
     void setNow(const QDateTime& instant);
     void setTimeZone(const QTimeZone& zone);
     void advance(double seconds);
