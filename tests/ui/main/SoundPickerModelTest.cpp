@@ -289,9 +289,11 @@ TEST_F(SoundPickerModelTest, ClosingStopsACompletionSoundToo)
 
 TEST_F(SoundPickerModelTest, AMarkResetAfterTheSheetIsGoneDoesNothing)
 {
+    // The statistics keep a task of their own for the next midnight.
+    const int before = scheduler.pendingCount();
     open()->playPreview(SoundOption::chime);
     scheduler.advance(2.5);
-    EXPECT_EQ(scheduler.pendingCount(), 0);
+    EXPECT_EQ(scheduler.pendingCount(), before);
 }
 
 } // namespace
