@@ -18,15 +18,11 @@ AppModeManager::AppModeManager(QObject* parent)
 
 void AppModeManager::setCurrentMode(AppMode mode)
 {
+    if (!isCase(mode))
+        return;
     m_currentMode = mode;
     saveMode();
     emit currentModeChanged();
-}
-
-void AppModeManager::setCurrentModeName(const QString& name)
-{
-    if (const std::optional<AppMode> mode = appModeFromStoredName(name))
-        setCurrentMode(*mode);
 }
 
 void AppModeManager::saveMode()

@@ -125,23 +125,16 @@ void SettingsManager::setEnablePersonalizedQuotes(bool value)
 
 void SettingsManager::setSelectedQuoteCategories(const QList<QuoteCategory>& value)
 {
-    m_selectedQuoteCategories = value;
-    store().setStringArray(QStringLiteral("selectedQuoteCategories"), selectedQuoteCategoryNames());
-    emit selectedQuoteCategoriesChanged();
-}
-
-QStringList SettingsManager::selectedQuoteCategoryNames() const
-{
+    m_selectedQuoteCategories.clear();
     QStringList names;
-    names.reserve(m_selectedQuoteCategories.size());
-    for (QuoteCategory category : m_selectedQuoteCategories)
+    for (QuoteCategory category : value) {
+        if (!isCase(category))
+            continue;
+        m_selectedQuoteCategories.append(category);
         names.append(storedName(category));
-    return names;
-}
-
-void SettingsManager::setSelectedQuoteCategoryNames(const QStringList& names)
-{
-    setSelectedQuoteCategories(categoriesFromNames(names));
+    }
+    store().setStringArray(QStringLiteral("selectedQuoteCategories"), names);
+    emit selectedQuoteCategoriesChanged();
 }
 
 void SettingsManager::setQuoteRefreshInterval(qint64 minutes)
@@ -188,28 +181,20 @@ void SettingsManager::setSoundVolume(qint64 percent)
 
 void SettingsManager::setSelectedSound(SoundOption sound)
 {
+    if (!isCase(sound))
+        return;
     m_selectedSound = sound;
     store().setString(QStringLiteral("selectedSound"), storedName(m_selectedSound));
     emit selectedSoundChanged();
 }
 
-void SettingsManager::setSelectedSoundName(const QString& name)
-{
-    if (const std::optional<SoundOption> sound = soundOptionFromStoredName(name))
-        setSelectedSound(*sound);
-}
-
 void SettingsManager::setDisplayPeriod(StatsPeriod period)
 {
+    if (!isCase(period))
+        return;
     m_displayPeriod = period;
     store().setString(QStringLiteral("displayPeriod"), storedName(m_displayPeriod));
     emit displayPeriodChanged();
-}
-
-void SettingsManager::setDisplayPeriodName(const QString& name)
-{
-    if (const std::optional<StatsPeriod> period = statsPeriodFromStoredName(name))
-        setDisplayPeriod(*period);
 }
 
 void SettingsManager::setShowTimerInMenuBar(bool value)

@@ -167,6 +167,8 @@ void StatsManager::setIsLoading(bool value)
 
 void StatsManager::loadStats(StatsPeriod period)
 {
+    if (!isCase(period))
+        return;
     setIsLoading(true);
     const quint64 generation = ++m_loadGeneration;
     // The list this load brings is current only if no recording was still under way when it
@@ -203,12 +205,6 @@ void StatsManager::loadStats(StatsPeriod period)
             emit self->statsPublished();
         });
     });
-}
-
-void StatsManager::loadStats(const QString& periodName)
-{
-    if (const std::optional<StatsPeriod> period = statsPeriodFromStoredName(periodName))
-        loadStats(*period);
 }
 
 QList<FocusSession> StatsManager::todaySessions() const

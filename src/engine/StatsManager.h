@@ -62,9 +62,8 @@ public:
     void setNotificationService(NotificationServiceProtocol* service) { m_notificationService = service; }
 
     // Reloads sessions, summary and chart for the period in the background. When loads overlap
-    // only the newest one publishes.
-    void loadStats(StatsPeriod period);
-    Q_INVOKABLE void loadStats(const QString& periodName); // unknown names are ignored
+    // only the newest one publishes. A value that is no period is ignored.
+    Q_INVOKABLE void loadStats(vorela::StatsPeriod period);
 
     // A new session identifier; its start time becomes the start of the recorded session.
     QString startSession(TimerMode mode);

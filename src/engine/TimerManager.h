@@ -33,7 +33,7 @@ class TimerManager : public QObject
     Q_PROPERTY(qint64 timeRemaining READ timeRemaining WRITE setTimeRemaining NOTIFY timeRemainingChanged)
     Q_PROPERTY(bool isActive READ isActive WRITE setIsActive NOTIFY isActiveChanged)
     Q_PROPERTY(bool isPaused READ isPaused WRITE setIsPaused NOTIFY isPausedChanged)
-    Q_PROPERTY(QString currentMode READ currentModeName WRITE setCurrentModeName NOTIFY currentModeChanged)
+    Q_PROPERTY(vorela::TimerMode currentMode READ currentMode WRITE setCurrentMode NOTIFY currentModeChanged)
     Q_PROPERTY(qint64 totalDuration READ totalDuration WRITE setTotalDuration NOTIFY totalDurationChanged)
     Q_PROPERTY(QVariantMap sessionConfiguration READ sessionConfigurationMap WRITE setSessionConfigurationMap
                    NOTIFY sessionConfigurationChanged)
@@ -61,9 +61,7 @@ public:
     bool isPaused() const { return m_isPaused; }
     void setIsPaused(bool value);
     TimerMode currentMode() const { return m_currentMode; }
-    void setCurrentMode(TimerMode mode);
-    QString currentModeName() const { return storedName(m_currentMode); }
-    void setCurrentModeName(const QString& name); // unknown names are ignored
+    void setCurrentMode(TimerMode mode); // a value that is no mode is ignored
     QString currentModeLabel() const { return displayName(m_currentMode); }
     qint64 totalDuration() const { return m_totalDuration; }
     void setTotalDuration(qint64 seconds);
@@ -98,10 +96,9 @@ public:
     Q_INVOKABLE void toggleTimer();
     Q_INVOKABLE void resetTimer();
     Q_INVOKABLE void skipTimer();
-    void setMode(TimerMode mode);
-    Q_INVOKABLE void setMode(const QString& modeName); // unknown names are ignored
-    void updateDuration(TimerMode mode, qint64 minutes);
-    Q_INVOKABLE void updateDuration(const QString& modeName, qint64 minutes);
+    // A value that is no mode is ignored.
+    Q_INVOKABLE void setMode(vorela::TimerMode mode);
+    Q_INVOKABLE void updateDuration(vorela::TimerMode mode, qint64 minutes);
 
     // Today's count from the statistics, once they hold every period completed so far.
     Q_INVOKABLE void syncSessionCount();

@@ -32,9 +32,8 @@ public:
     AudioService(QString soundDirectory, AudioPlayerFactory factory, QObject* parent = nullptr);
     ~AudioService() override;
 
-    void playSound(SoundOption sound, float volume) override;
-    // The same for QML, with the sound's stored name ("bellSoft"); an unknown name plays nothing.
-    Q_INVOKABLE void playSound(const QString& soundName, double volume);
+    // From QML as playSound(Model.SoundOption.bellSoft, 0.7); a value that is no sound plays nothing.
+    Q_INVOKABLE void playSound(vorela::SoundOption sound, float volume) override;
     void preloadSounds();
 
     // The player of the sound that plays or played last; none after a failed start.

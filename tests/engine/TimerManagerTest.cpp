@@ -603,7 +603,7 @@ TEST_F(TimerManagerTest, PublishedPropertiesNotifyOnEveryAssignment)
     timer.setMode(TimerMode::focus); // the mode that is already current
     EXPECT_EQ(modeChanges, 1);
     EXPECT_EQ(progressChanges, 2); // remaining and total
-    EXPECT_TRUE(timer.setProperty("currentMode", QStringLiteral("longBreak")));
+    EXPECT_TRUE(timer.setProperty("currentMode", QVariant::fromValue(TimerMode::longBreak)));
     EXPECT_EQ(timer.currentMode(), TimerMode::longBreak);
     EXPECT_EQ(timer.totalDuration(), 1500); // a plain assignment sets nothing else up
 

@@ -207,16 +207,19 @@ TEST_F(AudioServiceTest, PlaybackThatBreaksOffIsLoggedAndBeeps)
     EXPECT_EQ(service->audioPlayer(), nullptr);
 }
 
-TEST_F(AudioServiceTest, QmlPlaysByStoredNameAndIgnoresUnknownNames)
+TEST_F(AudioServiceTest, QmlPlaysATypedSoundAndIgnoresANumberThatIsNoSound)
 {
     auto service = make();
-    service->playSound(QStringLiteral("bellLoud"), 0.25);
+    // As QML calls it: playSound(Model.SoundOption.bellLoud, 0.25).
+    ASSERT_TRUE(QMetaObject::invokeMethod(service.get(), "playSound", Q_ARG(vorela::SoundOption, SoundOption::bellLoud),
+                                          Q_ARG(float, 0.25f)));
     EXPECT_EQ(current(*service), playerOf(*service, SoundOption::bellLoud));
     EXPECT_FLOAT_EQ(current(*service)->volume(), 0.25f);
 
-    service->playSound(QStringLiteral("bell-loud"), 0.25);
+    service->playSound(static_cast<SoundOption>(42), 0.25f);
     EXPECT_EQ(current(*service), playerOf(*service, SoundOption::bellLoud)); // unchanged
     EXPECT_EQ(beeper.count(), 0);
+    EXPECT_FALSE(log.contains(QStringLiteral("🔊 Sound file not found: .mp3")));
 }
 
 } // namespace
