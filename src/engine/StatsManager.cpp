@@ -146,11 +146,12 @@ StatsManager::StatsManager(QObject* parent)
 StatsManager::StatsManager(DatabaseManager& database, QObject* parent)
     : QObject(parent)
     , m_database(&database)
+    , m_achievements(new AchievementListModel(this))
 {
     m_settingsManager = new SettingsManager(this);
     loadStats(m_settingsManager->displayPeriod());
     // Defaults only for a read that worked and found nothing: a failed read must not pile up rows.
-    if (readAchievements() && m_achievements.isEmpty())
+    if (readAchievements() && m_achievements->count() == 0)
         initializeDefaultAchievements();
     Log::line(QStringLiteral("📊 Stats Manager initialized"));
 }
@@ -253,7 +254,7 @@ void StatsManager::recordSession(const QString& sessionId, qint64 duration, bool
 {
     // The copies the background works on, taken here on the main thread.
     const std::optional<QDateTime> start = m_sessionStartTime;
-    const QList<Achievement> achievements = m_achievements;
+    const QList<Achievement> achievements = achievementList();
     ++m_recordingsInFlight;
     ++m_staleMark;
     m_listStale = true;
@@ -344,11 +345,10 @@ QList<Achievement> StatsManager::defaultAchievements()
 bool StatsManager::readAchievements()
 {
     const std::optional<QList<Achievement>> stored = m_database->loadAchievements();
-    m_achievements = stored.value_or(QList<Achievement>{});
-    emit achievementsChanged();
+    m_achievements->setList(stored.value_or(QList<Achievement>{}));
     // A failed read has been logged by the database; it loaded nothing.
     if (stored)
-        Log::line(QStringLiteral("🏆 Loaded %1 achievements from database").arg(m_achievements.size()));
+        Log::line(QStringLiteral("🏆 Loaded %1 achievements from database").arg(m_achievements->count()));
     return stored.has_value();
 }
 
@@ -376,7 +376,7 @@ void StatsManager::initializeDefaultAchievements()
 void StatsManager::updateAchievementProgress(AchievementType type, double value)
 {
     RecordingOutcome outcome;
-    QList<Achievement> list = m_achievements;
+    QList<Achievement> list = achievementList();
     applyProgress(*m_database, list, type, value, outcome);
     publishAchievementChanges(outcome.changed, outcome.unlocked);
 }
@@ -384,13 +384,15 @@ void StatsManager::updateAchievementProgress(AchievementType type, double value)
 void StatsManager::publishAchievementChanges(const QList<Achievement>& changed, const QList<Achievement>& unlocked)
 {
     if (!changed.isEmpty()) {
+        QList<Achievement> list = achievementList();
         for (const Achievement& achievement : changed) {
-            auto entry = std::find_if(m_achievements.begin(), m_achievements.end(),
+            auto entry = std::find_if(list.begin(), list.end(),
                                       [&](const Achievement& a) { return a.id == achievement.id; });
-            if (entry != m_achievements.end())
+            if (entry != list.end())
                 *entry = achievement;
         }
-        emit achievementsChanged();
+        // Only the rows that changed are redrawn.
+        m_achievements->setList(list);
     }
     if (m_notificationService) {
         for (const Achievement& achievement : unlocked)
@@ -419,8 +421,8 @@ qint64 StatsManager::calculateCurrentStreak() const
 void StatsManager::printAchievementsDebugInfo() const
 {
     Log::line(QStringLiteral("🏆 Achievements Debug Info:"));
-    Log::line(QStringLiteral("   Total achievements: %1").arg(m_achievements.size()));
-    for (const Achievement& a : m_achievements) {
+    Log::line(QStringLiteral("   Total achievements: %1").arg(m_achievements->count()));
+    for (const Achievement& a : m_achievements->list()) {
         Log::line(QStringLiteral("   %1 %2: %3/%4 %5")
                       .arg(a.icon, a.title, formatDouble(a.progress), formatDouble(a.target),
                            a.unlocked ? QStringLiteral("✅ UNLOCKED") : QStringLiteral("🔒 Locked")));
@@ -437,11 +439,6 @@ QVariantList StatsManager::sessionsForQml() const
 QVariantList StatsManager::chartDataForQml() const
 {
     return toVariantList(m_chartData);
-}
-
-QVariantList StatsManager::achievementsForQml() const
-{
-    return toVariantList(m_achievements);
 }
 
 QVariantList StatsManager::todaySessionsForQml() const

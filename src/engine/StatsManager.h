@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AchievementListModel.h"
 #include "model/Enums.h"
 #include "model/Records.h"
 
@@ -8,7 +9,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "engine/SettingsManager.h"
@@ -34,10 +34,12 @@ class StatsManager : public QObject
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(QVariantList sessions READ sessionsForQml NOTIFY sessionsChanged)
-    Q_PROPERTY(QVariantMap summary READ summaryForQml NOTIFY summaryChanged)
+    // statsManager.summary.currentStreak, .totalFocusTime, ...
+    Q_PROPERTY(vorela::StatsSummary summary READ summary NOTIFY summaryChanged)
     Q_PROPERTY(QVariantList chartData READ chartDataForQml NOTIFY chartDataChanged)
     Q_PROPERTY(SettingsManager* settingsManager READ settingsManager CONSTANT)
-    Q_PROPERTY(QVariantList achievements READ achievementsForQml NOTIFY achievementsChanged)
+    // A list model: statsManager.achievements.count, .get(row), roles achievementId, title, ...
+    Q_PROPERTY(vorela::AchievementListModel* achievements READ achievements CONSTANT)
     Q_PROPERTY(QVariantList todaySessions READ todaySessionsForQml NOTIFY sessionsChanged)
     Q_PROPERTY(qint64 todayFocusSessionCount READ todayFocusSessionCount NOTIFY sessionsChanged)
     Q_PROPERTY(QString streakText READ streakText NOTIFY summaryChanged)
@@ -54,7 +56,9 @@ public:
     const StatsSummary& summary() const { return m_summary; }
     const QList<ChartData>& chartData() const { return m_chartData; }
     SettingsManager* settingsManager() const { return m_settingsManager; }
-    const QList<Achievement>& achievements() const { return m_achievements; }
+    AchievementListModel* achievements() const { return m_achievements; }
+    // The same achievements as a list, in the store's order (by title).
+    QList<Achievement> achievementList() const { return m_achievements->list(); }
 
     // Where unlocks are reported: the application's notification service, set by the start-up
     // wiring. Not owned; without one, unlocks are only logged.
@@ -102,9 +106,7 @@ public:
     bool isSessionListCurrent() const { return m_hasPublished && !m_listStale; }
 
     QVariantList sessionsForQml() const;
-    QVariantMap summaryForQml() const { return m_summary.toVariantMap(); }
     QVariantList chartDataForQml() const;
-    QVariantList achievementsForQml() const;
     QVariantList todaySessionsForQml() const;
 
 signals:
@@ -112,7 +114,6 @@ signals:
     void sessionsChanged();
     void summaryChanged();
     void chartDataChanged();
-    void achievementsChanged();
     // After a load's results have been published.
     void statsPublished();
 
@@ -128,7 +129,7 @@ private:
     StatsSummary m_summary;
     QList<ChartData> m_chartData;
     SettingsManager* m_settingsManager = nullptr;
-    QList<Achievement> m_achievements;
+    AchievementListModel* m_achievements = nullptr; // owned as a child
     NotificationServiceProtocol* m_notificationService = nullptr;
     std::optional<QString> m_currentSessionId;
     std::optional<QDateTime> m_sessionStartTime;

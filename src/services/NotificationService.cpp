@@ -289,7 +289,7 @@ void NotificationService::checkMilestones()
 {
     if (!m_statsManager || !m_enableMilestoneNotifications)
         return;
-    const QList<Achievement> achievements = m_statsManager->achievements();
+    const QList<Achievement> achievements = m_statsManager->achievementList();
     for (const Achievement& achievement : achievements) {
         if (const std::optional<double> fraction = milestoneFraction(achievement))
             showMilestoneBanner(achievement, *fraction);
@@ -442,9 +442,14 @@ void NotificationService::setCurrentBanner(std::optional<NotificationBanner> ban
     emit currentBannerChanged();
 }
 
-QVariant NotificationService::currentBannerValue() const
+NotificationBanner NotificationService::shownBanner() const
 {
-    return m_currentBanner ? QVariant(m_currentBanner->toVariantMap()) : QVariant();
+    if (m_currentBanner)
+        return *m_currentBanner;
+    // The null id: a dismissal that a view holds on to can never match a banner.
+    NotificationBanner none;
+    none.id = QUuid();
+    return none;
 }
 
 QVariantList NotificationService::recentNotificationsValue() const

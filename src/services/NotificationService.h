@@ -36,8 +36,9 @@ class NotificationService : public QObject, public NotificationServiceProtocol
     // "notDetermined", "denied", "authorized" or "provisional".
     Q_PROPERTY(QString permissionStatus READ permissionStatusName NOTIFY permissionStatusChanged)
     Q_PROPERTY(bool showingBanner READ showingBanner NOTIFY showingBannerChanged)
-    // The banner on screen as a map (NotificationBanner::toVariantMap), or null.
-    Q_PROPERTY(QVariant currentBanner READ currentBannerValue NOTIFY currentBannerChanged)
+    // The banner on screen (notificationService.currentBanner.title, .hasAction, ...); while
+    // showingBanner is false, a banner with no texts whose id names no banner.
+    Q_PROPERTY(vorela::NotificationBanner currentBanner READ shownBanner NOTIFY currentBannerChanged)
     Q_PROPERTY(QVariantList recentNotifications READ recentNotificationsValue NOTIFY recentNotificationsChanged)
     Q_PROPERTY(QVariantList activeBanners READ activeBannersValue NOTIFY activeBannersChanged)
     // The five preferences; the settings page sets them and then calls saveSettings().
@@ -107,7 +108,7 @@ public:
     const std::optional<NotificationBanner>& currentBanner() const { return m_currentBanner; }
     const QList<NotificationBanner>& recentNotifications() const { return m_recentNotifications; }
     const QList<NotificationBanner>& activeBanners() const { return m_activeBanners; }
-    QVariant currentBannerValue() const;
+    NotificationBanner shownBanner() const;
     QVariantList recentNotificationsValue() const;
     QVariantList activeBannersValue() const;
 

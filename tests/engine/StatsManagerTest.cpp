@@ -2,6 +2,10 @@
 #include "engine/SettingsManager.h"
 #include "engine/StatsManager.h"
 
+#include <QMetaProperty>
+
+#include <QSignalSpy>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -22,18 +26,18 @@ protected:
         return id;
     }
 
-    static const Achievement* find(const QList<Achievement>& list, const QString& title)
+    static std::optional<Achievement> find(const QList<Achievement>& list, const QString& title)
     {
         for (const Achievement& a : list) {
             if (a.title == title)
-                return &a;
+                return a;
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     static double progressOf(const StatsManager& stats, const char* title)
     {
-        const Achievement* a = find(stats.achievements(), QString::fromUtf8(title));
+        const std::optional<Achievement> a = find(stats.achievementList(), QString::fromUtf8(title));
         return a ? a->progress : std::numeric_limits<double>::quiet_NaN();
     }
 
@@ -59,7 +63,7 @@ TEST_F(StatsManagerTest, AFreshStoreGetsTheEightDefaultsAndTheFirstLoadPublishes
     StatsManager stats(database);
     EXPECT_TRUE(stats.isLoading());
     QStringList titles;
-    for (const Achievement& a : stats.achievements()) {
+    for (const Achievement& a : stats.achievementList()) {
         titles.append(a.title);
         EXPECT_EQ(a.progress, 0.0);
         EXPECT_FALSE(a.unlocked);
@@ -82,7 +86,7 @@ TEST_F(StatsManagerTest, AFreshStoreGetsTheEightDefaultsAndTheFirstLoadPublishes
     // A second start finds the rows and stores nothing more.
     log.clear();
     StatsManager again(database);
-    EXPECT_EQ(again.achievements().size(), 8);
+    EXPECT_EQ(again.achievementList().size(), 8);
     EXPECT_TRUE(log.contains(QStringLiteral("🏆 Loaded 8 achievements from database")));
     EXPECT_FALSE(log.contains(QStringLiteral("🔄 Initializing default achievements...")));
     settle();
@@ -124,7 +128,7 @@ TEST_F(StatsManagerTest, AFailedAchievementsReadStoresNoDefaults)
 {
     execute(QStringLiteral("DROP TABLE achievements"));
     StatsManager stats(database);
-    EXPECT_TRUE(stats.achievements().isEmpty());
+    EXPECT_TRUE(stats.achievementList().isEmpty());
     EXPECT_FALSE(log.contains(QStringLiteral("🔄 Initializing default achievements...")));
     EXPECT_TRUE(log.startingWith(QStringLiteral("🏆 Loaded ")).isEmpty()); // nothing was loaded
     EXPECT_EQ(log.startingWith(QStringLiteral("❌ Failed to get achievements: ")).size(), 1);
@@ -149,8 +153,8 @@ TEST_F(StatsManagerTest, TheFirstRecordedFocusPeriodMovesAndUnlocksTheRightAchie
     EXPECT_EQ(progressOf(stats, "Streak Starter"), 1.0);
     EXPECT_EQ(progressOf(stats, "Consistency Champion"), 1.0);
     EXPECT_EQ(progressOf(stats, "Perfect Week"), 0.0);
-    const Achievement* first = find(stats.achievements(), QStringLiteral("First Focus"));
-    ASSERT_NE(first, nullptr);
+    const std::optional<Achievement> first = find(stats.achievementList(), QStringLiteral("First Focus"));
+    ASSERT_TRUE(first);
     EXPECT_TRUE(first->unlocked);
     EXPECT_EQ(first->unlockedDate, clock.now());
 
@@ -174,8 +178,53 @@ TEST_F(StatsManagerTest, TheFirstRecordedFocusPeriodMovesAndUnlocksTheRightAchie
     // Stored, so a new run sees the same.
     StatsManager reopened(database);
     EXPECT_EQ(progressOf(reopened, "Time Keeper"), 25.0);
-    EXPECT_TRUE(find(reopened.achievements(), QStringLiteral("First Focus"))->unlocked);
+    EXPECT_TRUE(find(reopened.achievementList(), QStringLiteral("First Focus"))->unlocked);
     settle();
+}
+
+// The views hold the achievements as a list model: a recording redraws the rows it changed.
+TEST_F(StatsManagerTest, ARecordedPeriodChangesOnlyTheRowsOfTheAchievementsItMoved)
+{
+    StatsManager stats(database);
+    settle();
+    AchievementListModel* model = stats.achievements();
+    ASSERT_EQ(model->count(), 8);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    record(stats, 1500);
+    settle();
+    QStringList redrawn;
+    for (const QList<QVariant>& args : changed)
+        redrawn.append(model->get(args.at(0).value<QModelIndex>().row()).title);
+    redrawn.sort();
+    EXPECT_EQ(redrawn, (QStringList{"Century Club", "Consistency Champion", "First Focus", "Focus Master",
+                                    "Marathon Focus", "Streak Starter", "Time Keeper"})); // not Perfect Week
+    EXPECT_EQ(reset.count() + inserted.count() + removed.count(), 0);
+    EXPECT_EQ(stats.property("achievements").value<AchievementListModel*>(), model);
+}
+
+TEST_F(StatsManagerTest, QmlReadsTheSummaryAsATypedRecord)
+{
+    storeSession(localTime(0, 8));
+    storeSession(localTime(-1, 8), 600, false);
+    StatsManager stats(database);
+    settle();
+    const QVariant summary = stats.property("summary");
+    const auto field = [&](const char* name) {
+        const QMetaProperty property =
+            StatsSummary::staticMetaObject.property(StatsSummary::staticMetaObject.indexOfProperty(name));
+        EXPECT_FALSE(property.isWritable()) << name;
+        return property.readOnGadget(summary.constData());
+    };
+    EXPECT_EQ(field("totalSessions").toLongLong(), 2);
+    EXPECT_EQ(field("totalFocusTime").toLongLong(), stats.summary().totalFocusTime);
+    EXPECT_EQ(field("currentStreak").toLongLong(), stats.summary().currentStreak);
+    EXPECT_GT(stats.summary().currentStreak, 0);
+    EXPECT_EQ(field("bestStreak").toLongLong(), stats.summary().bestStreak);
+    EXPECT_DOUBLE_EQ(field("completionRate").toDouble(), 50.0);
+    EXPECT_EQ(field("averageSessionLength").toLongLong(), stats.summary().averageSessionLength);
 }
 
 TEST_F(StatsManagerTest, UnlocksReachTheGivenServiceOnlyOnTheMainThreadAfterTheBackgroundWork)
@@ -186,11 +235,11 @@ TEST_F(StatsManagerTest, UnlocksReachTheGivenServiceOnlyOnTheMainThreadAfterTheB
     record(stats, 1500);
     queue.runAll(); // the background part only
     EXPECT_TRUE(notifications.unlocks.isEmpty());
-    EXPECT_FALSE(find(stats.achievements(), QStringLiteral("First Focus"))->unlocked);
+    EXPECT_FALSE(find(stats.achievementList(), QStringLiteral("First Focus"))->unlocked);
     scheduler.runPending();
     ASSERT_EQ(notifications.unlocks.size(), 1);
     EXPECT_EQ(notifications.unlockThreads[0], QThread::currentThread());
-    EXPECT_TRUE(find(stats.achievements(), QStringLiteral("First Focus"))->unlocked);
+    EXPECT_TRUE(find(stats.achievementList(), QStringLiteral("First Focus"))->unlocked);
     settle();
 }
 
@@ -200,7 +249,7 @@ TEST_F(StatsManagerTest, WithoutANotificationServiceAnUnlockIsOnlyLogged)
     settle();
     record(stats, 1500);
     settle();
-    EXPECT_TRUE(find(stats.achievements(), QStringLiteral("First Focus"))->unlocked);
+    EXPECT_TRUE(find(stats.achievementList(), QStringLiteral("First Focus"))->unlocked);
     EXPECT_TRUE(log.contains(QStringLiteral("🎉 Achievement unlocked: First Focus")));
 }
 
@@ -213,11 +262,11 @@ TEST_F(StatsManagerTest, FocusTimeAddsUpInUnroundedMinutesAndUnlocksAtItsTarget)
         record(stats, 1500);
         settle();
     }
-    EXPECT_FALSE(find(stats.achievements(), QStringLiteral("Time Keeper"))->unlocked);
+    EXPECT_FALSE(find(stats.achievementList(), QStringLiteral("Time Keeper"))->unlocked);
     record(stats, 1500);
     settle();
     EXPECT_EQ(progressOf(stats, "Time Keeper"), 125.0);
-    EXPECT_TRUE(find(stats.achievements(), QStringLiteral("Time Keeper"))->unlocked);
+    EXPECT_TRUE(find(stats.achievementList(), QStringLiteral("Time Keeper"))->unlocked);
     record(stats, 1530);
     settle();
     EXPECT_EQ(progressOf(stats, "Time Keeper"), 150.5);
@@ -300,7 +349,7 @@ TEST_F(StatsManagerTest, TheStreakAchievementsUseTheStoredHistoryNotTheDisplayPe
     settle();
     EXPECT_EQ(progressOf(stats, "Streak Starter"), 3.0);
     EXPECT_EQ(progressOf(stats, "Consistency Champion"), 3.0);
-    EXPECT_TRUE(find(stats.achievements(), QStringLiteral("Streak Starter"))->unlocked);
+    EXPECT_TRUE(find(stats.achievementList(), QStringLiteral("Streak Starter"))->unlocked);
     EXPECT_EQ(stats.calculateCurrentStreak(), 3);
     // A second period the same day keeps the streak where it is.
     record(stats, 1500);
@@ -384,7 +433,7 @@ TEST_F(StatsManagerTest, AFailedAchievementSaveKeepsTheEntryAndReportsNoUnlock)
     EXPECT_GE(log.count(QStringLiteral("❌ Failed to update achievement: First Focus")), 1);
     EXPECT_FALSE(log.contains(QStringLiteral("🎉 Achievement unlocked: First Focus")));
     EXPECT_TRUE(notifications.unlocks.isEmpty());
-    EXPECT_FALSE(find(stats.achievements(), QStringLiteral("First Focus"))->unlocked);
+    EXPECT_FALSE(find(stats.achievementList(), QStringLiteral("First Focus"))->unlocked);
     EXPECT_EQ(progressOf(stats, "First Focus"), 0.0);
     EXPECT_EQ(stats.sessions().size(), 1); // the session itself was saved and reloaded
 }

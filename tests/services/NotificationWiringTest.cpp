@@ -26,7 +26,7 @@ protected:
     // Stores an achievement's progress and has the statistics manager read the list again.
     void setProgress(const QString& title, double progress)
     {
-        for (Achievement achievement : stats.achievements()) {
+        for (Achievement achievement : stats.achievementList()) {
             if (achievement.title == title) {
                 achievement.progress = progress;
                 database.achievementRepository().save(achievement);
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(NotificationWiringTest, AFocusPeriodBringsTheMilestoneBannersAfterTheSessionBanner)
 {
-    ASSERT_FALSE(stats.achievements().isEmpty());
+    ASSERT_FALSE(stats.achievementList().isEmpty());
     setProgress(QStringLiteral("Focus Master"), 5);
     auto service = make();
     service->setStatsManager(&stats);
