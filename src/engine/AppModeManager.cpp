@@ -1,5 +1,6 @@
 #include "engine/AppModeManager.h"
 
+#include "model/StoredPreference.h"
 #include "platform/UserDefaults.h"
 
 namespace vorela {
@@ -12,8 +13,7 @@ AppModeManager::AppModeManager(QObject* parent)
     : QObject(parent)
 {
     // Only the exact text "clock" means clock; anything else, or nothing, is the timer.
-    const std::optional<QString> stored = UserDefaults::standard().stringForKey(kAppModeKey);
-    m_currentMode = stored && *stored == storedName(AppMode::clock) ? AppMode::clock : AppMode::pomodoro;
+    m_currentMode = storedChoice(kAppModeKey, AppMode::pomodoro);
 }
 
 void AppModeManager::setCurrentMode(AppMode mode)

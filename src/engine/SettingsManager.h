@@ -9,7 +9,8 @@
 
 namespace vorela {
 
-// The user's preferences, read from the user-defaults store once at construction. Fourteen of
+// The user's preferences, read from the user-defaults store once at construction, each by the
+// rule of its kind (model/StoredPreference.h). Fourteen of
 // them are written back on every set (also when unchanged); the other thirteen are only read.
 // Enumerations reach QML as Model values (Model.SoundOption.chime); the store keeps their names.
 class SettingsManager : public QObject

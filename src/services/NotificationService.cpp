@@ -3,6 +3,7 @@
 #include "engine/SettingsManager.h"
 #include "engine/StatsManager.h"
 #include "model/Json.h"
+#include "model/StoredPreference.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -26,15 +27,6 @@ const QString kRecentUnlockKey = QStringLiteral("recent_achievement_unlock");
 const QString kRecentUnlockTimeKey = QStringLiteral("recent_achievement_time");
 const QString kStartNextSession = QStringLiteral("start_next_session");
 const QString kViewAchievements = QStringLiteral("view_achievements");
-
-// A stored flag counts only when it is a flag; anything else means the default, on.
-bool storedFlag(const QString& key)
-{
-    const std::optional<UserDefaults::Value> value = UserDefaults::standard().objectForKey(key);
-    if (const bool* flag = value ? std::get_if<bool>(&*value) : nullptr)
-        return *flag;
-    return true;
-}
 
 // Drops the fraction; none when the value has no integer (not finite, or beyond 64 bits).
 std::optional<qint64> truncated(double value)
@@ -135,7 +127,7 @@ bool NotificationService::systemNotificationsEnabled() const
             return settings->showNotifications();
     }
     // Not wired yet: the stored preference, which the settings manager would read.
-    return storedFlag(QStringLiteral("showNotifications"));
+    return storedFlag(QStringLiteral("showNotifications"), true);
 }
 
 void NotificationService::scheduleTimerNotification(const QString& title, const QString& body, double timeInterval)
@@ -195,11 +187,11 @@ QString NotificationService::sessionCompleteMessage(TimerMode mode, qint64 durat
 
 void NotificationService::loadSettings()
 {
-    setEnableInAppBanners(storedFlag(kBannersKey));
-    setEnableMilestoneNotifications(storedFlag(kMilestonesKey));
-    setEnableAchievementCelebrations(storedFlag(kAchievementsKey));
-    setEnableStreakReminders(storedFlag(kStreaksKey));
-    setEnableEncouragementMessages(storedFlag(kEncouragementKey));
+    setEnableInAppBanners(storedFlag(kBannersKey, true));
+    setEnableMilestoneNotifications(storedFlag(kMilestonesKey, true));
+    setEnableAchievementCelebrations(storedFlag(kAchievementsKey, true));
+    setEnableStreakReminders(storedFlag(kStreaksKey, true));
+    setEnableEncouragementMessages(storedFlag(kEncouragementKey, true));
 }
 
 void NotificationService::saveSettings()

@@ -100,6 +100,12 @@ TEST_F(QuotesManagerTest, StartsWithTheStoredRefreshIntervalAndPersonalisation)
         {UserDefaults::Value(7.5), 300},
         {UserDefaults::Value(qint64(0)), 300},
         {UserDefaults::Value(qint64(-4)), 300},
+        {UserDefaults::Value(12.0), 720},
+        {UserDefaults::Value(true), 300},
+        // From 1e15 minutes on, minutes x 60 is no longer exact.
+        {UserDefaults::Value(qint64(999'999'999'999'999)), 999'999'999'999'999 * 60.0},
+        {UserDefaults::Value(qint64(1'000'000'000'000'000)), 300},
+        {UserDefaults::Value(1e15), 300},
     };
     for (const Case& c : cases) {
         defaults.removeObject(QStringLiteral("quoteRefreshInterval"));
@@ -111,6 +117,8 @@ TEST_F(QuotesManagerTest, StartsWithTheStoredRefreshIntervalAndPersonalisation)
     }
     defaults.setBool(QStringLiteral("enablePersonalizedQuotes"), true);
     EXPECT_TRUE(make()->usePersonalization());
+    defaults.setString(QStringLiteral("enablePersonalizedQuotes"), QStringLiteral("YES")); // no flag
+    EXPECT_FALSE(make()->usePersonalization());
 }
 
 TEST_F(QuotesManagerTest, RotatesOnTheStoredPeriodAndOnANewOneAfterTheQuotesPageSetsIt)
@@ -234,10 +242,12 @@ TEST_F(QuotesManagerTest, StoredPositionIsRestoredAdvancedOrRepaired)
         // Reduced before adding: the largest integer neither overflows nor goes out of range.
         {std::numeric_limits<qint64>::max(), 301, 8},
         {std::numeric_limits<qint64>::min(), 301, 0},
-        // Anything but an integer counts as no index.
+        // Anything but a whole number counts as no index.
         {QStringLiteral("7"), 100, 0},
-        {3.0, 100, 0},
+        {3.5, 100, 0},
         {true, 301, 1},
+        // A whole double is a whole number, as for every stored number.
+        {3.0, 100, 3},
     };
     defaults.setStringArray(QStringLiteral("selectedQuoteCategories"), {QStringLiteral("leadership")});
     int row = 0;

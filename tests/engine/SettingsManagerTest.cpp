@@ -96,12 +96,12 @@ using Value = UserDefaults::Value;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SettingsReadTest,
     ::testing::Values(
-        // Flag, missing means false: the store's Boolean getter with its conversions.
+        // Flag, missing means false: only a stored Boolean counts, as for every flag.
         ReadCase{"FalseFlagAbsent", "clearMode", std::nullopt, false},
         ReadCase{"FalseFlagTrue", "clearMode", Value(true), true},
-        ReadCase{"FalseFlagTextYes", "clearMode", Value(QStringLiteral("YES")), true},
+        ReadCase{"FalseFlagTextYes", "clearMode", Value(QStringLiteral("YES")), false},
         ReadCase{"FalseFlagTextOther", "clearMode", Value(QStringLiteral("maybe")), false},
-        ReadCase{"FalseFlagInteger", "enablePersonalizedQuotes", Value(qint64(1)), true},
+        ReadCase{"FalseFlagInteger", "enablePersonalizedQuotes", Value(qint64(1)), false},
         // Flag, missing means true: only a stored Boolean counts.
         ReadCase{"TrueFlagAbsent", "showQuotes", std::nullopt, true},
         ReadCase{"TrueFlagFalse", "showQuotes", Value(false), false},
