@@ -143,8 +143,8 @@ void VorelaTimerApp::setupDependencies()
     timer.setStatsManager(&stats);
     timer.syncSessionCount();
     timer.setAudioService(m_audioService.get());
-    notifications.setStatsManager(&stats);
-    notifications.setTimerManager(&timer);
+    // The notification service reads the preference and the achievements through the statistics.
+    notifications.setContext(&stats);
     timer.setNotificationService(&notifications);
     // One notification service in the process: unlocks found by the statistics go to the one
     // whose banners the window shows.

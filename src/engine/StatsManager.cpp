@@ -288,6 +288,11 @@ void StatsManager::recordSession(const QString& sessionId, qint64 duration, bool
 
 // ---- Preferences forwarders -----------------------------------------------------------------
 
+bool StatsManager::showNotifications() const
+{
+    return m_settingsManager->showNotifications();
+}
+
 void StatsManager::updateSoundVolume(double volume)
 {
     if (std::isnan(volume))

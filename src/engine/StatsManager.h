@@ -3,6 +3,7 @@
 #include "engine/AchievementListModel.h"
 #include "model/Enums.h"
 #include "model/Records.h"
+#include "services/NotificationContext.h"
 
 #include <QDateTime>
 #include <QList>
@@ -25,8 +26,8 @@ class NotificationServiceProtocol;
 // Everything known about past focus periods: the sessions, summary and chart of the display
 // period, the achievements, and the preferences (it owns the one SettingsManager). Database
 // work of loads and recordings runs on the background queue; published state changes only on
-// the main thread.
-class StatsManager : public QObject
+// the main thread. It is the notification service's context.
+class StatsManager : public QObject, public NotificationContext
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +59,9 @@ public:
     SettingsManager* settingsManager() const { return m_settingsManager; }
     AchievementListModel* achievements() const { return m_achievements; }
     // The same achievements as a list, in the store's order (by title).
-    QList<Achievement> achievementList() const { return m_achievements->list(); }
+    QList<Achievement> achievementList() const override { return m_achievements->list(); }
+    // The settings manager's "System Notifications" preference.
+    bool showNotifications() const override;
 
     // Where unlocks are reported: the application's notification service, set by the start-up
     // wiring. Not owned; without one, unlocks are only logged.

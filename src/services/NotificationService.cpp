@@ -1,7 +1,5 @@
 #include "NotificationService.h"
 
-#include "engine/SettingsManager.h"
-#include "engine/StatsManager.h"
 #include "model/Json.h"
 #include "model/StoredPreference.h"
 #include "platform/Clock.h"
@@ -122,10 +120,8 @@ void NotificationService::achievementUnlocked(const Achievement& achievement)
 
 bool NotificationService::systemNotificationsEnabled() const
 {
-    if (m_statsManager) {
-        if (SettingsManager* settings = m_statsManager->settingsManager())
-            return settings->showNotifications();
-    }
+    if (m_context)
+        return m_context->showNotifications();
     // Not wired yet: the stored preference, which the settings manager would read.
     return storedFlag(QStringLiteral("showNotifications"), true);
 }
@@ -279,9 +275,9 @@ std::optional<QString> NotificationService::milestoneMessage(const Achievement& 
 
 void NotificationService::checkMilestones()
 {
-    if (!m_statsManager || !m_enableMilestoneNotifications)
+    if (!m_context || !m_enableMilestoneNotifications)
         return;
-    const QList<Achievement> achievements = m_statsManager->achievementList();
+    const QList<Achievement> achievements = m_context->achievementList();
     for (const Achievement& achievement : achievements) {
         if (const std::optional<double> fraction = milestoneFraction(achievement))
             showMilestoneBanner(achievement, *fraction);

@@ -4,6 +4,7 @@
 #include "model/Records.h"
 #include "platform/Scheduler.h"
 #include "platform/SystemNotifier.h"
+#include "services/NotificationContext.h"
 #include "services/NotificationServiceProtocol.h"
 
 #include <QList>
@@ -17,9 +18,6 @@
 #include <optional>
 
 namespace vorela {
-
-class StatsManager;
-class TimerManager;
 
 // Tells the user that a period ended or an achievement unlocked: desktop notifications through
 // the SystemNotifier, and the in-app banners (one shown at a time, the rest queued, a history of
@@ -123,13 +121,13 @@ public:
     void setEnableStreakReminders(bool value);
     void setEnableEncouragementMessages(bool value);
 
-    // Set by the start-up wiring.
+    // Set by the start-up wiring. The context (the statistics manager) is not owned and must
+    // outlive the service; without one there are no milestones, and the stored
+    // "showNotifications" preference decides about desktop notifications.
     const std::optional<QString>& userName() const { return m_userName; }
     void setUserName(std::optional<QString> name) { m_userName = std::move(name); }
-    StatsManager* statsManager() const { return m_statsManager; }
-    void setStatsManager(StatsManager* manager) { m_statsManager = manager; }
-    TimerManager* timerManager() const { return m_timerManager; }
-    void setTimerManager(TimerManager* manager) { m_timerManager = manager; }
+    NotificationContext* context() const { return m_context; }
+    void setContext(NotificationContext* context) { m_context = context; }
 
     SystemNotifier& center() const { return m_center; }
 
@@ -148,7 +146,7 @@ signals:
 
 private:
     bool onOwnThread() const;
-    // The "System Notifications" preference of the settings manager.
+    // The "System Notifications" preference.
     bool systemNotificationsEnabled() const;
     std::optional<QString> personalName() const;
     void show(const NotificationBanner& banner);
@@ -170,8 +168,7 @@ private:
     bool m_enableEncouragementMessages = true;
 
     std::optional<QString> m_userName;
-    StatsManager* m_statsManager = nullptr;
-    TimerManager* m_timerManager = nullptr;
+    NotificationContext* m_context = nullptr;
 
     // Between a dismissal and the next waiting banner: banners arriving then wait their turn.
     bool m_inGap = false;

@@ -75,8 +75,7 @@ TEST_F(VorelaTimerAppTest, WiringConnectsTheObjectsAndHandsOutTheStoredName)
     EXPECT_EQ(timer.audioService(), static_cast<AudioServiceProtocol*>(&app.audioService()));
     EXPECT_EQ(timer.notificationService(), static_cast<NotificationServiceProtocol*>(&app.notificationService()));
     EXPECT_EQ(timer.analyticsService(), nullptr);
-    EXPECT_EQ(app.notificationService().statsManager(), &app.statsManager());
-    EXPECT_EQ(app.notificationService().timerManager(), &timer);
+    EXPECT_EQ(app.notificationService().context(), static_cast<NotificationContext*>(&app.statsManager()));
     // The statistics report unlocks to the same service the window shows.
     EXPECT_EQ(app.statsManager().notificationService(),
               static_cast<NotificationServiceProtocol*>(&app.notificationService()));

@@ -54,7 +54,7 @@ TEST_F(NotificationWiringTest, AFocusPeriodBringsTheMilestoneBannersAfterTheSess
     ASSERT_FALSE(stats.achievementList().isEmpty());
     setProgress(QStringLiteral("Focus Master"), 5);
     auto service = make();
-    service->setStatsManager(&stats);
+    service->setContext(&stats);
 
     service->sessionCompleted(TimerMode::focus, 1500, true);
     scheduler.runPending();
@@ -76,7 +76,7 @@ TEST_F(NotificationWiringTest, OnlyFocusPeriodsAndTheMilestoneSwitchBringMilesto
 {
     setProgress(QStringLiteral("Focus Master"), 8);
     auto service = make();
-    service->setStatsManager(&stats);
+    service->setContext(&stats);
 
     service->sessionCompleted(TimerMode::shortBreak, 300, true);
     service->setEnableMilestoneNotifications(false);
@@ -96,7 +96,7 @@ TEST_F(NotificationWiringTest, OnlyFocusPeriodsAndTheMilestoneSwitchBringMilesto
 TEST_F(NotificationWiringTest, TheSystemNotificationsSwitchDecidesWhetherAnythingIsPosted)
 {
     auto service = make();
-    service->setStatsManager(&stats);
+    service->setContext(&stats);
     SettingsManager* settings = stats.settingsManager();
     ASSERT_NE(settings, nullptr);
 
@@ -119,7 +119,7 @@ TEST_F(NotificationWiringTest, TheSystemNotificationsSwitchDecidesWhetherAnythin
 TEST_F(NotificationWiringTest, AnUnlockFoundByTheStatisticsManagerReachesTheOneService)
 {
     auto service = make();
-    service->setStatsManager(&stats);
+    service->setContext(&stats);
     stats.setNotificationService(service.get());
 
     const QString id = stats.startSession(TimerMode::focus);
