@@ -26,26 +26,6 @@ struct RecordingOutcome {
     QList<Achievement> unlocked; // the subset that became unlocked
 };
 
-double applyRule(AchievementType type, double progress, double value)
-{
-    switch (type) {
-    case AchievementType::totalFocusTime:
-    case AchievementType::sessionsCompleted:
-    case AchievementType::marathon:
-        return progress + value;
-    case AchievementType::streak:
-    case AchievementType::consistency:
-        return value;
-    case AchievementType::perfectWeek:
-    case AchievementType::perfectMonth:
-    case AchievementType::earlyBird:
-    case AchievementType::nightOwl:
-    case AchievementType::weekendWarrior:
-        return std::max(progress, value);
-    }
-    return progress;
-}
-
 // Applies one reported value to every achievement of the type in `list`, storing each change.
 // An unlock counts only once its row is stored, so a failed save neither claims nor reports it.
 void applyProgress(DatabaseManager& database, QList<Achievement>& list, AchievementType type, double value,
@@ -58,7 +38,7 @@ void applyProgress(DatabaseManager& database, QList<Achievement>& list, Achievem
         if (list[i].type != type)
             continue;
         Achievement updated = list[i];
-        updated.progress = applyRule(type, updated.progress, value);
+        updated.progress = StatsManager::progressAfter(type, updated.progress, value);
         const bool unlocking = updated.progress >= updated.target && !updated.unlocked;
         if (unlocking) {
             updated.unlocked = true;
@@ -378,12 +358,26 @@ void StatsManager::initializeDefaultAchievements()
     Log::line(QStringLiteral("✅ Default achievements initialization complete"));
 }
 
-void StatsManager::updateAchievementProgress(AchievementType type, double value)
+double StatsManager::progressAfter(AchievementType type, double progress, double value)
 {
-    RecordingOutcome outcome;
-    QList<Achievement> list = achievementList();
-    applyProgress(*m_database, list, type, value, outcome);
-    publishAchievementChanges(outcome.changed, outcome.unlocked);
+    if (!std::isfinite(value))
+        return progress;
+    switch (type) {
+    case AchievementType::totalFocusTime:
+    case AchievementType::sessionsCompleted:
+    case AchievementType::marathon:
+        return progress + value;
+    case AchievementType::streak:
+    case AchievementType::consistency:
+        return value;
+    case AchievementType::perfectWeek:
+    case AchievementType::perfectMonth:
+    case AchievementType::earlyBird:
+    case AchievementType::nightOwl:
+    case AchievementType::weekendWarrior:
+        return std::max(progress, value);
+    }
+    return progress;
 }
 
 void StatsManager::publishAchievementChanges(const QList<Achievement>& changed, const QList<Achievement>& unlocked)
@@ -416,11 +410,6 @@ qint64 StatsManager::focusStreak(const QList<FocusSession>& sessions, const Cloc
     for (QDate day = clock.today(); days.contains(day); day = day.addDays(-1))
         ++streak;
     return streak;
-}
-
-qint64 StatsManager::calculateCurrentStreak() const
-{
-    return historyStreak(*m_database).value_or(0);
 }
 
 void StatsManager::printAchievementsDebugInfo() const

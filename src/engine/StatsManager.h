@@ -89,20 +89,16 @@ public:
 
     // Achievements.
     Q_INVOKABLE void loadAchievements();
-    void initializeDefaultAchievements();
-    // On the main thread: applies a value to every achievement of the type and stores the changes.
-    void updateAchievementProgress(AchievementType type, double value);
-    // Consecutive days ending today that hold a completed focus session, over the stored history.
-    qint64 calculateCurrentStreak() const;
     Q_INVOKABLE void printAchievementsDebugInfo() const;
 
     static QList<Achievement> defaultAchievements();
+    // The progress an achievement of the type has after a reported value: added for focus time,
+    // sessions and marathon, replaced for streak and consistency, the larger of the two for the
+    // rest. A value that is not a finite number leaves the progress as it is.
+    static double progressAfter(AchievementType type, double progress, double value);
     // The streak rule on a given list: consecutive calendar days ending today with at least one
     // completed focus session.
     static qint64 focusStreak(const QList<FocusSession>& sessions, const Clock& clock);
-
-    std::optional<QString> currentSessionId() const { return m_currentSessionId; }
-    std::optional<QDateTime> sessionStartTime() const { return m_sessionStartTime; }
 
     // True once a load has been published that was asked for after every recording handed over
     // so far had finished: the list then holds every period recorded until now.
@@ -121,8 +117,8 @@ signals:
     void statsPublished();
 
 private:
-    void construct();
     bool readAchievements(); // false when the read failed
+    void initializeDefaultAchievements();
     void setIsLoading(bool value);
     void publishAchievementChanges(const QList<Achievement>& changed, const QList<Achievement>& unlocked);
 

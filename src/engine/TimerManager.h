@@ -103,24 +103,6 @@ public:
     // Today's count from the statistics, once they hold every period completed so far.
     Q_INVOKABLE void syncSessionCount();
 
-    // The cycle; public so that the pieces can be exercised on their own.
-    void startTimerInstance();
-    void stopTimerInstance();
-    void tick();
-    void completeTimer();
-    void advanceCycle();
-    TimerMode determineNextMode() { return determineNextMode(false); }
-    bool shouldAutoStartNext() const;
-    void startSession();
-    void endSession(bool completed);
-    void playCompletionSound();
-    void saveConfiguration();
-    void loadConfiguration();
-
-    bool hasTimerInstance() const { return m_timer.has_value(); }
-    std::optional<QString> currentSessionId() const { return m_currentSessionId; }
-    bool isSkipping() const { return m_isSkipping; }
-
 signals:
     void timeRemainingChanged();
     void isActiveChanged();
@@ -132,7 +114,20 @@ signals:
     void progressChanged();
 
 private:
+    // The cycle.
+    void startTimerInstance();
+    void stopTimerInstance();
+    void tick();
+    void completeTimer();
+    void advanceCycle();
     TimerMode determineNextMode(bool afterCompletion);
+    bool shouldAutoStartNext() const;
+    void startSession();
+    void endSession(bool completed);
+    void playCompletionSound();
+    void saveConfiguration();
+    void loadConfiguration();
+
     qint64 configuredSeconds(TimerMode mode) const;
     void onStatsPublished();
 

@@ -66,19 +66,11 @@ public:
     void sessionCompleted(TimerMode mode, qint64 duration, bool completed) override;
     void achievementUnlocked(const Achievement& achievement) override;
 
-    // System notifications.
-    void scheduleTimerNotification(const QString& title, const QString& body, double timeInterval);
-    void scheduleAchievementNotification(const Achievement& achievement);
     static QString sessionCompleteMessage(TimerMode mode, qint64 duration);
     Q_INVOKABLE void loadSettings();
     Q_INVOKABLE void saveSettings();
     Q_INVOKABLE void clearAllNotifications();
 
-    // Banners, history and milestones.
-    QString sessionCompleteTitle(TimerMode mode) const;
-    QString achievementTitle() const;
-    void checkMilestones();
-    void showMilestoneBanner(const Achievement& achievement, double fraction);
     // The first milestone fraction whose window holds the achievement's progress; none for an
     // unlocked achievement, or when no fraction matches.
     static std::optional<double> milestoneFraction(const Achievement& achievement);
@@ -86,17 +78,12 @@ public:
     // finite number that fits an integer.
     static std::optional<QString> milestoneMessage(const Achievement& achievement, double fraction);
     void showBanner(const NotificationBanner& banner); // any thread
-    void presentBanner(const NotificationBanner& banner);
     // Hides the banner on screen and brings the next waiting one 0.5 s later. Given a banner's
     // id (its text form), it acts only while that banner is the one shown; with nothing shown
     // it does nothing, so a late or repeated dismissal never takes down the banner after it.
     Q_INVOKABLE void dismissBanner(const QString& bannerId = QString());
-    void showNextQueuedBanner();
     void markAsRead(const QUuid& bannerId);
     Q_INVOKABLE void markAsRead(const QString& bannerId);
-    void loadRecentNotifications();
-    void saveRecentNotifications();
-    void recordAchievementUnlock(const Achievement& achievement);
 
     // Published state.
     bool permissionGranted() const { return m_permissionGranted; }
@@ -129,8 +116,6 @@ public:
     NotificationContext* context() const { return m_context; }
     void setContext(NotificationContext* context) { m_context = context; }
 
-    SystemNotifier& center() const { return m_center; }
-
 signals:
     void permissionGrantedChanged();
     void permissionStatusChanged();
@@ -146,6 +131,17 @@ signals:
 
 private:
     bool onOwnThread() const;
+    void scheduleTimerNotification(const QString& title, const QString& body, double timeInterval);
+    void scheduleAchievementNotification(const Achievement& achievement);
+    QString sessionCompleteTitle(TimerMode mode) const;
+    QString achievementTitle() const;
+    void checkMilestones();
+    void showMilestoneBanner(const Achievement& achievement, double fraction);
+    void presentBanner(const NotificationBanner& banner);
+    void showNextQueuedBanner();
+    void loadRecentNotifications();
+    void saveRecentNotifications();
+    void recordAchievementUnlock(const Achievement& achievement);
     // The "System Notifications" preference.
     bool systemNotificationsEnabled() const;
     std::optional<QString> personalName() const;

@@ -64,7 +64,6 @@ TEST_P(GreetingPeriodTest, HourGivesThePartOfTheDay)
     const PeriodCase c = GetParam();
     clock.setNow(local(c.hour, c.minute, 59, 999));
     auto greetings = make();
-    EXPECT_EQ(greetings->currentPeriodKey(), QLatin1String(c.period));
     EXPECT_EQ(greetings->currentGreeting(), QLatin1String(c.greeting));
 }
 
@@ -119,7 +118,6 @@ TEST_F(GreetingManagerTest, FixedGreetingStaysUntilThePartOfTheDayChanges)
     EXPECT_EQ(published.count(), 0);
     scheduler.advance(1.01); // the refresh at 12:00
     EXPECT_EQ(greetings->currentGreeting(), QStringLiteral("Keep the momentum going"));
-    EXPECT_EQ(greetings->lastPeriodKey(), QStringLiteral("afternoon"));
     greetings->updateGreeting(true); // a forced update picks again within the same part
     EXPECT_EQ(greetings->currentGreeting(), QStringLiteral("Hope you're crushing it"));
 }
@@ -137,7 +135,6 @@ TEST_F(GreetingManagerTest, GreetingsOffEmptiesOnceAndBackOnPicksAgain)
     greetings->updateGreeting(true);
     EXPECT_EQ(greetings->currentGreeting(), QString());
     EXPECT_EQ(published.count(), 1); // already empty: nothing assigned
-    EXPECT_EQ(greetings->lastPeriodKey(), QStringLiteral("morning"));
 
     defaults.setBool(QStringLiteral("showGreetings"), true);
     greetings->updateGreeting(false); // same part of the day, but the greeting is empty

@@ -39,6 +39,14 @@ protected:
         });
     }
 
+    // The position on show, as the manager keeps it in the store after every pick.
+    qint64 shownIndex() const { return defaults.integerForKey(QuotesManager::quotesKey); }
+    QuoteCategory shownCategory() const
+    {
+        return quoteCategoryFromStoredName(defaults.stringForKey(QuotesManager::categoryKey).value_or(QString()))
+            .value_or(QuoteCategory::motivation);
+    }
+
     // A stored position: the category and index that the next run starts from.
     void storePosition(QuoteCategory category, qint64 index, double secondsAgo)
     {
@@ -77,12 +85,13 @@ TEST_F(QuotesManagerTest, FreshStoreShowsAQuoteAtOnceAndSavesThePosition)
     draws = {1}; // focus of the default selection motivation, focus, productivity
     auto quotes = make();
     EXPECT_EQ(drawCounts, QList<qsizetype>{3});
-    EXPECT_EQ(quotes->currentCategory(), QuoteCategory::focus);
+    EXPECT_EQ(shownCategory(), QuoteCategory::focus);
     EXPECT_EQ(quotes->currentQuote(), QStringLiteral("Where focus goes, energy flows."));
     EXPECT_EQ(defaults.integerForKey(QuotesManager::quotesKey), 0);
     EXPECT_EQ(defaults.stringForKey(QuotesManager::categoryKey), QStringLiteral("focus"));
     EXPECT_EQ(defaults.dateForKey(QuotesManager::lastUpdateKey), clock.now());
-    EXPECT_TRUE(quotes->isTimerActive());
+    scheduler.advance(quotes->quoteInterval()); // the rotation runs from the start
+    EXPECT_EQ(shownIndex(), 1);
 }
 
 // The manager starts with what the settings screen shows and stores.
@@ -125,20 +134,20 @@ TEST_F(QuotesManagerTest, RotatesOnTheStoredPeriodAndOnANewOneAfterTheQuotesPage
 {
     defaults.setStringArray(QStringLiteral("selectedQuoteCategories"), {QStringLiteral("wisdom")});
     auto quotes = make();
-    ASSERT_EQ(quotes->currentIndex(), 0);
+    ASSERT_EQ(shownIndex(), 0);
     scheduler.advance(299);
-    EXPECT_EQ(quotes->currentIndex(), 0);
+    EXPECT_EQ(shownIndex(), 0);
     scheduler.advance(1);
-    EXPECT_EQ(quotes->currentIndex(), 1);
+    EXPECT_EQ(shownIndex(), 1);
     EXPECT_EQ(quotes->currentQuote(), quotesFor(QuoteCategory::wisdom).at(1));
 
     scheduler.advance(100);
     quotes->setQuoteInterval(600);
     quotes->startTimer();
     scheduler.advance(599);
-    EXPECT_EQ(quotes->currentIndex(), 1);
+    EXPECT_EQ(shownIndex(), 1);
     scheduler.advance(1);
-    EXPECT_EQ(quotes->currentIndex(), 2);
+    EXPECT_EQ(shownIndex(), 2);
 }
 
 TEST_F(QuotesManagerTest, PeriodOfNothingDoesNotSpin)
@@ -147,9 +156,9 @@ TEST_F(QuotesManagerTest, PeriodOfNothingDoesNotSpin)
     quotes->setQuoteInterval(0);
     quotes->startTimer();
     scheduler.advance(59);
-    EXPECT_EQ(quotes->currentIndex(), 0);
+    EXPECT_EQ(shownIndex(), 0);
     scheduler.advance(1);
-    EXPECT_EQ(quotes->currentIndex(), 1);
+    EXPECT_EQ(shownIndex(), 1);
 }
 
 TEST_F(QuotesManagerTest, SelectionDecidesTheCategory)
@@ -178,10 +187,10 @@ TEST_F(QuotesManagerTest, SelectionDecidesTheCategory)
         draws = c.draws;
         drawn = 0;
         auto quotes = make();
-        QList<QuoteCategory> got{quotes->currentCategory()};
+        QList<QuoteCategory> got{shownCategory()};
         for (int i = 1; i < c.expected.size(); ++i) {
             quotes->updateQuote(true);
-            got.append(quotes->currentCategory());
+            got.append(shownCategory());
         }
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(quotes->currentQuote(), quotesFor(c.expected.last()).at(0));
@@ -206,7 +215,7 @@ TEST_F(QuotesManagerTest, NameFillsThePlaceholderOnlyWhenPersonalisedAndPresent)
     defaults.setStringArray(QStringLiteral("selectedQuoteCategories"), {QStringLiteral("focus")});
     storePosition(QuoteCategory::focus, 10, 60);
     auto quotes = make();
-    ASSERT_EQ(quotes->currentIndex(), 10);
+    ASSERT_EQ(shownIndex(), 10);
     for (const Case& c : cases) {
         quotes->setUsePersonalization(c.personalised);
         quotes->setUserName(c.name);
@@ -256,7 +265,7 @@ TEST_F(QuotesManagerTest, StoredPositionIsRestoredAdvancedOrRepaired)
         storePosition(QuoteCategory::leadership, 0, c.secondsAgo);
         defaults.set(QuotesManager::quotesKey, c.storedIndex);
         auto quotes = make();
-        EXPECT_EQ(quotes->currentIndex(), c.expectedIndex);
+        EXPECT_EQ(shownIndex(), c.expectedIndex);
         EXPECT_EQ(defaults.integerForKey(QuotesManager::quotesKey), c.expectedIndex);
         EXPECT_EQ(quotes->currentQuote(),
                   QString(quotesFor(QuoteCategory::leadership).at(c.expectedIndex))
@@ -270,7 +279,7 @@ TEST_F(QuotesManagerTest, UnforcedUpdateWaitsForThePeriodAndKeepsTheCategory)
                             {QStringLiteral("wellness"), QStringLiteral("wisdom")});
     draws = {1};
     auto quotes = make();
-    ASSERT_EQ(quotes->currentCategory(), QuoteCategory::wisdom);
+    ASSERT_EQ(shownCategory(), QuoteCategory::wisdom);
     QSignalSpy published(quotes.get(), &QuotesManager::currentQuoteChanged);
     clock.advance(300); // not more than the period
     quotes->updateQuote(false);
@@ -280,14 +289,14 @@ TEST_F(QuotesManagerTest, UnforcedUpdateWaitsForThePeriodAndKeepsTheCategory)
     clock.advance(1);
     quotes->updateQuote(false);
     EXPECT_EQ(published.count(), 1);
-    EXPECT_EQ(quotes->currentCategory(), QuoteCategory::wisdom);
+    EXPECT_EQ(shownCategory(), QuoteCategory::wisdom);
     EXPECT_EQ(defaults.dateForKey(QuotesManager::lastUpdateKey), clock.now());
 
     // An emptied selection falls back to motivation even without a draw.
     defaults.setStringArray(QStringLiteral("selectedQuoteCategories"), {});
     clock.advance(301);
     quotes->updateQuote(false);
-    EXPECT_EQ(quotes->currentCategory(), QuoteCategory::motivation);
+    EXPECT_EQ(shownCategory(), QuoteCategory::motivation);
 }
 
 TEST_F(QuotesManagerTest, EveryPublicationNotifiesEvenWhenTheTextIsTheSame)

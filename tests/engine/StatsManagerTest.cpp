@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -53,6 +54,30 @@ protected:
             if (at >= 0)
                 from = at + 1;
         }
+    }
+
+    // Nothing is open: a recording finds no start time.
+    void expectNoSessionOpen(StatsManager& stats)
+    {
+        log.clear();
+        stats.recordSession(QStringLiteral("probe"), 1, true, TimerMode::focus);
+        settle();
+        EXPECT_TRUE(log.contains(QStringLiteral("❌ No start time found for session completion")));
+    }
+
+    // Recording `id` saves it with the start noted for it; the session is then closed.
+    void expectRecordedOnlyOnce(StatsManager& stats, const QString& id, const QDateTime& start,
+                                TimerMode mode = TimerMode::focus)
+    {
+        bool saved = false;
+        stats.recordSession(id, 1500, true, mode, [&](bool ok) { saved = ok; });
+        settle();
+        EXPECT_TRUE(saved);
+        const QList<FocusSession> stored = database.getSessions(StatsPeriod::all);
+        const auto it = std::find_if(stored.begin(), stored.end(), [&](const FocusSession& s) { return s.id == id; });
+        ASSERT_NE(it, stored.end());
+        EXPECT_EQ(it->startedAt, start);
+        expectNoSessionOpen(stats);
     }
 
     RecordingNotificationService notifications;
@@ -350,7 +375,6 @@ TEST_F(StatsManagerTest, TheStreakAchievementsUseTheStoredHistoryNotTheDisplayPe
     EXPECT_EQ(progressOf(stats, "Streak Starter"), 3.0);
     EXPECT_EQ(progressOf(stats, "Consistency Champion"), 3.0);
     EXPECT_TRUE(find(stats.achievementList(), QStringLiteral("Streak Starter"))->unlocked);
-    EXPECT_EQ(stats.calculateCurrentStreak(), 3);
     // A second period the same day keeps the streak where it is.
     record(stats, 1500);
     settle();
@@ -383,14 +407,19 @@ TEST_F(StatsManagerTest, AFailedSaveStopsTheRecordingAndKeepsTheSession)
     settle();
     execute(QStringLiteral("DROP TABLE focus_sessions"));
     log.clear();
+    const QDateTime opened = clock.now();
     const QString id = record(stats, 1500);
     settle();
     EXPECT_TRUE(log.contains(QStringLiteral("💾 Session saved: ❌ - FOCUS, completed: true")));
     EXPECT_TRUE(log.startingWith(QStringLiteral("✅ Updated achievement: ")).isEmpty());
     EXPECT_TRUE(log.startingWith(QStringLiteral("📊 Stats updated: ")).isEmpty());
-    EXPECT_EQ(stats.currentSessionId(), id);
-    EXPECT_TRUE(stats.sessionStartTime().has_value());
     EXPECT_EQ(progressOf(stats, "First Focus"), 0.0);
+
+    // The session is kept: once the store works again, recording it again saves it with the
+    // time it was opened, and only then is it cleared.
+    DatabaseManager repaired(env.file(QStringLiteral("vorela_timer.sqlite"))); // creates the table anew
+    clock.advance(60);
+    expectRecordedOnlyOnce(stats, id, opened);
 }
 
 TEST_F(StatsManagerTest, WorkHandedOverByAManagerThatIsGoneDoesNothing)
@@ -418,7 +447,7 @@ TEST_F(StatsManagerTest, ABreakOrUnfinishedPeriodIsSavedWithoutMovingAchievement
     EXPECT_EQ(database.getSessions(StatsPeriod::all).size(), 2);
     EXPECT_FALSE(log.contains(QStringLiteral("📊 Achievement progress updated for completed focus session")));
     EXPECT_EQ(progressOf(stats, "First Focus"), 0.0);
-    EXPECT_FALSE(stats.currentSessionId().has_value());
+    expectNoSessionOpen(stats); // each recording cleared the session it saved
 }
 
 TEST_F(StatsManagerTest, AFailedAchievementSaveKeepsTheEntryAndReportsNoUnlock)
@@ -446,15 +475,11 @@ TEST_F(StatsManagerTest, OnlyTheRecordedSessionIsClearedAfterItsRecording)
     clock.advance(60);
     const QString next = stats.startSession(TimerMode::shortBreak);
     const QDateTime nextStart = clock.now();
-    settle();
+    settle(); // the first recording ends while the next session is open
     EXPECT_NE(recorded, next);
-    EXPECT_EQ(stats.currentSessionId(), next);
-    EXPECT_EQ(stats.sessionStartTime(), nextStart);
 
-    record(stats, 1500);
-    settle();
-    EXPECT_FALSE(stats.currentSessionId().has_value());
-    EXPECT_FALSE(stats.sessionStartTime().has_value());
+    clock.advance(300);
+    expectRecordedOnlyOnce(stats, next, nextStart, TimerMode::shortBreak);
 }
 
 TEST_F(StatsManagerTest, WhenLoadsOverlapOnlyTheNewestPublishes)
@@ -572,13 +597,15 @@ TEST_F(StatsManagerTest, StartingASessionHandsOutAnIdentifierAndNotesTheTime)
     const QString first = stats.startSession(TimerMode::focus);
     clock.advance(5);
     const QString second = stats.startSession(TimerMode::longBreak);
+    const QDateTime secondStart = clock.now();
     EXPECT_TRUE(parseUuid(second).has_value());
     EXPECT_EQ(second, second.toUpper());
     EXPECT_NE(first, second);
-    EXPECT_EQ(stats.currentSessionId(), second);
-    EXPECT_EQ(stats.sessionStartTime(), clock.now());
     EXPECT_TRUE(log.contains(QStringLiteral("📱 Started LONG BREAK session: ") + second));
     settle();
+    // The later start is the one noted: it becomes the start of the recorded session.
+    clock.advance(900);
+    expectRecordedOnlyOnce(stats, second, secondStart, TimerMode::longBreak);
 }
 
 TEST_F(StatsManagerTest, TheDebugListingWritesOneLinePerAchievement)
@@ -609,8 +636,7 @@ TEST_F(StatsManagerTest, TheDebugListingShowsProgressAndLockState)
 
 TEST_F(StatsManagerTest, ProgressRulesForTypesNothingReports)
 {
-    // Stored achievements of the other types, as an older or newer version might have left.
-    execute(QStringLiteral("DELETE FROM achievements"));
+    // Achievements of the other types, as an older or newer version might have stored them.
     const struct {
         AchievementType type;
         double start;
@@ -621,24 +647,15 @@ TEST_F(StatsManagerTest, ProgressRulesForTypesNothingReports)
                  {AchievementType::weekendWarrior, 2, 2, 2}, {AchievementType::consistency, 9, 2, 2},
                  {AchievementType::marathon, 1.5, 2, 3.5}};
     for (const auto& c : cases) {
-        Achievement a;
-        a.id = QUuid::createUuid();
-        a.title = storedName(c.type);
-        a.description = QStringLiteral("d");
-        a.icon = QStringLiteral("i");
-        a.type = c.type;
-        a.progress = c.start;
-        a.target = 100;
-        database.achievementRepository().save(a);
+        EXPECT_EQ(StatsManager::progressAfter(c.type, c.start, c.value), c.expected) << storedName(c.type).toStdString();
     }
-    StatsManager stats(database);
-    for (const auto& c : cases) {
-        stats.updateAchievementProgress(c.type, c.value);
-        EXPECT_EQ(progressOf(stats, storedName(c.type).toUtf8().constData()), c.expected) << storedName(c.type).toStdString();
-    }
-    stats.updateAchievementProgress(AchievementType::marathon, std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(progressOf(stats, "marathon"), 3.5);
-    settle();
+    // The reported kinds follow their rules too, and a value that is no number changes nothing.
+    EXPECT_EQ(StatsManager::progressAfter(AchievementType::totalFocusTime, 25, 25.5), 50.5);
+    EXPECT_EQ(StatsManager::progressAfter(AchievementType::streak, 5, 2), 2);
+    EXPECT_EQ(StatsManager::progressAfter(AchievementType::marathon, 3.5, std::numeric_limits<double>::quiet_NaN()), 3.5);
+    EXPECT_EQ(StatsManager::progressAfter(AchievementType::sessionsCompleted, 1,
+                                          std::numeric_limits<double>::infinity()),
+              1);
 }
 
 } // namespace
