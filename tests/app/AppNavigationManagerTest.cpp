@@ -1,23 +1,19 @@
 #include "app/AppNavigationManager.h"
 #include "platform/Scheduler.h"
 
-#include "LogCapture.h"
+#include "Fixture.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace vorela;
-using vorela::testing::LogCapture;
 using Direction = AppNavigationManager::TransitionDirection;
 
 namespace {
 
-class AppNavigationManagerTest : public ::testing::Test {
+class AppNavigationManagerTest : public vorela::testing::Fixture {
 protected:
-    FakeScheduler scheduler;
-    ScopedScheduler scopedScheduler{scheduler};
-    LogCapture log;
     AppNavigationManager navigation;
 };
 

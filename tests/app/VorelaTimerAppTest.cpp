@@ -14,7 +14,7 @@
 #include "services/AudioService.h"
 #include "services/NotificationService.h"
 
-#include "LogCapture.h"
+#include "Fixture.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -24,22 +24,18 @@
 #include <gtest/gtest.h>
 
 using namespace vorela;
-using vorela::testing::LogCapture;
 
 namespace {
 
-class VorelaTimerAppTest : public ::testing::Test {
+class VorelaTimerAppTest : public vorela::testing::Fixture {
 protected:
-    FakeClock clock{QDateTime(QDate(2026, 6, 15), QTime(9, 30), QTimeZone::utc())};
-    FakeScheduler scheduler{&clock};
-    ManualBackgroundQueue background;
+    VorelaTimerAppTest()
+        : Fixture(QDateTime(QDate(2026, 6, 15), QTime(9, 30), QTimeZone::utc()), QTimeZone::utc())
+    {
+    }
+
     FakeScreenInfo screens{QRect(0, 0, 1920, 1055)};
-    UserDefaults defaults{QString()};
-    ScopedClock scopedClock{clock};
-    ScopedScheduler scopedScheduler{scheduler};
-    ScopedBackgroundQueue scopedBackground{background};
     ScopedScreenInfo scopedScreens{screens};
-    ScopedUserDefaults scopedDefaults{defaults};
     QTemporaryDir dir;
 
     // A root view that asks for the nine objects the way the real one does, by name.
@@ -130,7 +126,6 @@ TEST_F(VorelaTimerAppTest, WindowContentGivesTheRootViewTheNineObjectsAndItsWind
 
 TEST_F(VorelaTimerAppTest, RootViewThatCannotBeLoadedIsReported)
 {
-    LogCapture log;
     VorelaTimerApp app;
     EXPECT_EQ(app.windowContent(QUrl::fromLocalFile(dir.filePath(QStringLiteral("Missing.qml")))), nullptr);
     EXPECT_FALSE(log.startingWith(QStringLiteral("❌ ")).isEmpty());

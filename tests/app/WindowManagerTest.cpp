@@ -3,7 +3,7 @@
 #include "platform/HostWindow.h"
 #include "platform/Scheduler.h"
 
-#include "LogCapture.h"
+#include "Fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,13 @@
 #include <string>
 
 using namespace vorela;
-using vorela::testing::LogCapture;
 
 namespace {
 
-class WindowManagerTest : public ::testing::Test {
+class WindowManagerTest : public vorela::testing::Fixture {
 protected:
     FakeScreenInfo screens{QRect(0, 0, 1920, 1055)};
     ScopedScreenInfo scopedScreens{screens};
-    FakeScheduler scheduler;
-    ScopedScheduler scopedScheduler{scheduler};
-    LogCapture log;
     WindowManager manager;
     FakeHostWindow window;
 

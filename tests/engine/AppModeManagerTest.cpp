@@ -1,12 +1,12 @@
 #include "engine/AppModeManager.h"
-#include "EngineTestSupport.h"
+#include "Fixture.h"
 
 using namespace vorela;
-using vorela::testing::EngineFixture;
+using vorela::testing::Fixture;
 
 namespace {
 
-class AppModeManagerTest : public EngineFixture {};
+class AppModeManagerTest : public Fixture {};
 
 TEST_F(AppModeManagerTest, FirstRunShowsTheTimerAndStoresNothing)
 {

@@ -1,3 +1,4 @@
+#include "Fixture.h"
 #include "engine/GreetingManager.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -22,14 +23,12 @@ QDateTime local(int hour, int minute, int second = 0, int msec = 0)
     return QDateTime(QDate(2026, 6, 15), QTime(hour, minute, second, msec), berlin);
 }
 
-class GreetingManagerTest : public ::testing::Test {
+class GreetingManagerTest : public vorela::testing::Fixture {
 protected:
-    FakeClock clock{local(10, 0), berlin};
-    FakeScheduler scheduler{&clock};
-    UserDefaults defaults{QString()};
-    ScopedClock scopedClock{clock};
-    ScopedScheduler scopedScheduler{scheduler};
-    ScopedUserDefaults scopedDefaults{defaults};
+    GreetingManagerTest()
+        : Fixture(local(10, 0), berlin)
+    {
+    }
 
     // Draws come from this list in turn (modulo the table's size).
     QList<qsizetype> draws{0};

@@ -1,3 +1,4 @@
+#include "Fixture.h"
 #include "engine/QuoteTable.h"
 #include "engine/QuotesManager.h"
 #include "platform/Clock.h"
@@ -17,14 +18,12 @@ namespace {
 
 const QDateTime start = QDateTime(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
 
-class QuotesManagerTest : public ::testing::Test {
+class QuotesManagerTest : public vorela::testing::Fixture {
 protected:
-    FakeClock clock{start};
-    FakeScheduler scheduler{&clock};
-    UserDefaults defaults{QString()};
-    ScopedClock scopedClock{clock};
-    ScopedScheduler scopedScheduler{scheduler};
-    ScopedUserDefaults scopedDefaults{defaults};
+    QuotesManagerTest()
+        : Fixture(start, QTimeZone::utc())
+    {
+    }
 
     // Draws come from this list in turn (each taken modulo the count); counts are recorded.
     QList<qsizetype> draws{0};

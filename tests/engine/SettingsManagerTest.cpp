@@ -1,14 +1,14 @@
-#include "EngineTestSupport.h"
+#include "Fixture.h"
 #include "engine/SettingsManager.h"
 
 #include <QMetaProperty>
 
 using namespace vorela;
-using vorela::testing::EngineFixture;
+using vorela::testing::Fixture;
 
 namespace {
 
-class SettingsManagerTest : public EngineFixture {};
+class SettingsManagerTest : public Fixture {};
 
 const QVariant kDefaultCategories = QVariant::fromValue(
     QList<QuoteCategory>{QuoteCategory::motivation, QuoteCategory::focus, QuoteCategory::productivity});

@@ -1,3 +1,4 @@
+#include "Fixture.h"
 #include "model/StoredPreference.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ using Value = UserDefaults::Value;
 
 namespace {
 
-class StoredPreferenceTest : public ::testing::Test {
+class StoredPreferenceTest : public vorela::testing::Fixture {
 protected:
     void store(const std::optional<Value>& value)
     {
@@ -18,8 +19,6 @@ protected:
             defaults.set(key, *value);
     }
 
-    UserDefaults defaults{QString()};
-    ScopedUserDefaults scoped{defaults};
     const QString key = QStringLiteral("k");
 };
 

@@ -1,7 +1,6 @@
 #include "FakeAudioPlayer.h"
 
-#include "LogCapture.h"
-#include "TestEnvironment.h"
+#include "Fixture.h"
 #include "platform/Beeper.h"
 #include "services/AudioService.h"
 
@@ -13,12 +12,10 @@
 using namespace vorela;
 using vorela::testing::FakeAudioPlayer;
 using vorela::testing::FakePlayerFactory;
-using vorela::testing::LogCapture;
-using vorela::testing::TestEnvironment;
 
 namespace {
 
-class AudioServiceTest : public ::testing::Test {
+class AudioServiceTest : public vorela::testing::Fixture {
 protected:
     void SetUp() override
     {
@@ -55,12 +52,10 @@ protected:
         return static_cast<FakeAudioPlayer*>(service.audioPlayer());
     }
 
-    TestEnvironment env;
     QString soundDir;
     FakePlayerFactory players;
     CountingBeeper beeper;
     ScopedBeeper scopedBeeper{beeper};
-    LogCapture log;
 };
 
 TEST_F(AudioServiceTest, PreloadsAllSevenSoundsInOrderWithTheirLogLines)

@@ -5,7 +5,6 @@
 
 #include "engine/SettingsManager.h"
 #include "engine/StatsManager.h"
-#include "platform/BackgroundQueue.h"
 #include "storage/AchievementRepository.h"
 #include "storage/DatabaseManager.h"
 
@@ -43,8 +42,6 @@ protected:
         return titles;
     }
 
-    ManualBackgroundQueue queue;
-    ScopedBackgroundQueue scopedQueue{queue};
     DatabaseManager database;
     StatsManager stats;
 };

@@ -57,7 +57,7 @@ TEST_F(StorageFacade, EachStartConnectsCreatesTheSchemaAndKeepsStoredRows)
 
 TEST_F(StorageFacade, TheDefaultFileLiesInTheDataFolderWhichIsCreated)
 {
-    const QString folder = environment.dataHome() + QStringLiteral("/VorelaTimer");
+    const QString folder = env.dataHome() + QStringLiteral("/VorelaTimer");
     ASSERT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(DatabaseManager::defaultDatabasePath(), folder + QStringLiteral("/vorela_timer.sqlite"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
@@ -158,9 +158,9 @@ TEST_F(StorageFacade, WithoutAFileEveryOperationFailsAndLogs)
         int schemaCase; // case number in the schema failure lines
         const char* sqlite; // the second line of a failed save
     } cases[] = {
-        {"folder missing", environment.file("missing/store.sqlite"), {}, 0,
+        {"folder missing", env.file("missing/store.sqlite"), {}, 0,
             "🔍 SQLite Error 14: unable to open database file"},
-        {"not a database", environment.file("junk.sqlite"), QByteArray(4096, 'x'), 1,
+        {"not a database", env.file("junk.sqlite"), QByteArray(4096, 'x'), 1,
             "🔍 SQLite Error 26: file is not a database"},
     };
     for (const auto& c : cases) {
