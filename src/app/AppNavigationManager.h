@@ -16,6 +16,8 @@ class AppNavigationManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("AppNavigationManager is created by the application")
     Q_PROPERTY(vorela::AppPage currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
     // The clock page while there is none; hasPreviousPage tells.

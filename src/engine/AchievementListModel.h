@@ -16,6 +16,8 @@ class AchievementListModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("AchievementListModel belongs to StatsManager")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 

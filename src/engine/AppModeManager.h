@@ -12,6 +12,8 @@ class AppModeManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("AppModeManager is created by the application")
     Q_PROPERTY(vorela::AppMode currentMode READ currentMode WRITE setCurrentMode NOTIFY currentModeChanged)
 

@@ -15,6 +15,8 @@ class ModelText : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_SINGLETON
     Q_PROPERTY(QList<vorela::TimerMode> timerModes READ timerModes CONSTANT)
     Q_PROPERTY(QList<vorela::SoundOption> sounds READ sounds CONSTANT)

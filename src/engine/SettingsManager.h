@@ -17,6 +17,8 @@ class SettingsManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("SettingsManager is owned by StatsManager")
 
     Q_PROPERTY(bool disableAnimations READ disableAnimations CONSTANT)

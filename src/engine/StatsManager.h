@@ -31,6 +31,8 @@ class StatsManager : public QObject, public NotificationContext
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("StatsManager is created by the application")
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -38,7 +40,7 @@ class StatsManager : public QObject, public NotificationContext
     // statsManager.summary.currentStreak, .totalFocusTime, ...
     Q_PROPERTY(vorela::StatsSummary summary READ summary NOTIFY summaryChanged)
     Q_PROPERTY(QVariantList chartData READ chartDataForQml NOTIFY chartDataChanged)
-    Q_PROPERTY(SettingsManager* settingsManager READ settingsManager CONSTANT)
+    Q_PROPERTY(vorela::SettingsManager* settingsManager READ settingsManager CONSTANT)
     // A list model: statsManager.achievements.count, .get(row), roles achievementId, title, ...
     Q_PROPERTY(vorela::AchievementListModel* achievements READ achievements CONSTANT)
     Q_PROPERTY(QVariantList todaySessions READ todaySessionsForQml NOTIFY sessionsChanged)

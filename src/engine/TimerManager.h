@@ -27,6 +27,8 @@ class TimerManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("TimerManager is created by the application")
 
     // Writing one of these from QML only assigns and notifies: it starts, stops and stores nothing.

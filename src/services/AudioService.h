@@ -22,6 +22,8 @@ class AudioService : public QObject, public AudioServiceProtocol
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 public:
     // Where the application keeps its sounds (a Qt resource folder).

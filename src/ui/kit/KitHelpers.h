@@ -19,6 +19,8 @@ class KitHelpers : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The kit's enumerations stay scoped here too, as under Kit.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_SINGLETON
     Q_PROPERTY(QString symbolFamily READ symbolFamily CONSTANT)
 

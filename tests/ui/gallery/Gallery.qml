@@ -93,11 +93,12 @@ Window {
                         { style: Kit.CardStyle.minimal, name: "minimal" },
                     ]
                     AppCard {
+                        id: styleCard
                         required property var modelData
                         style: modelData.style
                         cornerRadius: 12
                         padding: 12
-                        Text { text: parent.modelData.name; color: DesignTokens.textSecondary; font: DesignTokens.fontCaption }
+                        Text { text: styleCard.modelData.name; color: DesignTokens.textSecondary; font: DesignTokens.fontCaption }
                     }
                 }
                 AppCard {
