@@ -435,8 +435,11 @@ NotificationBanner NotificationService::shownBanner() const
     if (m_currentBanner)
         return *m_currentBanner;
     // The null id: a dismissal that a view holds on to can never match a banner.
-    NotificationBanner none;
-    none.id = QUuid();
+    static const NotificationBanner none = [] {
+        NotificationBanner banner;
+        banner.id = QUuid();
+        return banner;
+    }();
     return none;
 }
 
