@@ -5,27 +5,6 @@
 
 namespace vorela {
 
-QString pageName(AppPage page)
-{
-    switch (page) {
-    case AppPage::clock:
-        return QStringLiteral("clock");
-    case AppPage::focus:
-        return QStringLiteral("focus");
-    case AppPage::settings:
-        return QStringLiteral("settings");
-    }
-    return QString();
-}
-
-std::optional<AppPage> pageFromName(const QString& name)
-{
-    for (AppPage page : {AppPage::clock, AppPage::focus, AppPage::settings})
-        if (pageName(page) == name)
-            return page;
-    return std::nullopt;
-}
-
 namespace {
 QString logName(AppPage page)
 {
@@ -48,6 +27,8 @@ AppNavigationManager::AppNavigationManager(QObject* parent)
 
 void AppNavigationManager::setCurrentPage(AppPage page)
 {
+    if (!isCase(page))
+        return;
     m_currentPage = page;
     emit currentPageChanged();
 }
@@ -78,7 +59,7 @@ void AppNavigationManager::setTransitionDirection(TransitionDirection direction)
 
 void AppNavigationManager::navigate(AppPage page, bool animated)
 {
-    if (page == m_currentPage)
+    if (!isCase(page) || page == m_currentPage)
         return;
     // The enumeration's order is the navigation order.
     setTransitionDirection(page > m_currentPage ? TransitionDirection::forward : TransitionDirection::backward);
@@ -87,12 +68,6 @@ void AppNavigationManager::navigate(AppPage page, bool animated)
         emit transitionAnimatedChanged();
     }
     performNavigation(page);
-}
-
-void AppNavigationManager::navigate(const QString& page, bool animated)
-{
-    if (const std::optional<AppPage> target = pageFromName(page))
-        navigate(*target, animated);
 }
 
 void AppNavigationManager::performNavigation(AppPage page)
@@ -114,33 +89,6 @@ void AppNavigationManager::addToHistory(AppPage page)
     if (m_navigationHistory.size() > maxHistory)
         m_navigationHistory.removeFirst();
     emit navigationHistoryChanged();
-}
-
-void AppNavigationManager::setCurrentPageName(const QString& name)
-{
-    if (const std::optional<AppPage> page = pageFromName(name))
-        setCurrentPage(*page);
-}
-
-QStringList AppNavigationManager::navigationHistoryNames() const
-{
-    QStringList names;
-    for (AppPage page : m_navigationHistory)
-        names.append(pageName(page));
-    return names;
-}
-
-QString AppNavigationManager::transitionDirectionName() const
-{
-    switch (m_transitionDirection) {
-    case TransitionDirection::forward:
-        return QStringLiteral("forward");
-    case TransitionDirection::backward:
-        return QStringLiteral("backward");
-    case TransitionDirection::none:
-        return QStringLiteral("none");
-    }
-    return QString();
 }
 
 } // namespace vorela

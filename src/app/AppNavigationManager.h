@@ -1,38 +1,37 @@
 #pragma once
 
+#include "model/Enums.h"
+
 #include <QList>
 #include <QObject>
-#include <QString>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 namespace vorela {
 
-// The main window's pages, in navigation order.
-enum class AppPage { clock, focus, settings };
-
-QString pageName(AppPage page);                           // "clock", "focus", "settings"
-std::optional<AppPage> pageFromName(const QString& name); // exact names only
-
-// Which page the main window shows, with the previous page, a short history and the
-// direction of the last change. Pages reach QML by name.
+// Which page the main window shows (Model.AppPage), with the previous page, a short history and
+// the direction of the last change (AppNavigationManager.TransitionDirection.forward, ...).
 class AppNavigationManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("AppNavigationManager is created by the application")
-    Q_PROPERTY(QString currentPage READ currentPageName WRITE setCurrentPageName NOTIFY currentPageChanged)
-    Q_PROPERTY(QString previousPage READ previousPageName NOTIFY previousPageChanged)
-    Q_PROPERTY(QStringList navigationHistory READ navigationHistoryNames NOTIFY navigationHistoryChanged)
+    Q_PROPERTY(vorela::AppPage currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
+    // The clock page while there is none; hasPreviousPage tells.
+    Q_PROPERTY(vorela::AppPage previousPage READ previousPageOrClock NOTIFY previousPageChanged)
+    Q_PROPERTY(bool hasPreviousPage READ hasPreviousPage NOTIFY previousPageChanged)
+    Q_PROPERTY(QList<vorela::AppPage> navigationHistory READ navigationHistory NOTIFY navigationHistoryChanged)
     Q_PROPERTY(bool isTransitioning READ isTransitioning WRITE setIsTransitioning NOTIFY isTransitioningChanged)
-    Q_PROPERTY(QString transitionDirection READ transitionDirectionName NOTIFY transitionDirectionChanged)
+    Q_PROPERTY(TransitionDirection transitionDirection READ transitionDirection NOTIFY transitionDirectionChanged)
     // Whether the last change asked for the page spring; the views animate with it when set.
     Q_PROPERTY(bool transitionAnimated READ transitionAnimated NOTIFY transitionAnimatedChanged)
 
 public:
     enum class TransitionDirection { forward, backward, none };
+    Q_ENUM(TransitionDirection)
 
     static constexpr int maxHistory = 10;
     static constexpr double transitionSeconds = 0.6;
@@ -41,6 +40,8 @@ public:
 
     AppPage currentPage() const { return m_currentPage; }
     std::optional<AppPage> previousPage() const { return m_previousPage; }
+    AppPage previousPageOrClock() const { return m_previousPage.value_or(AppPage::clock); }
+    bool hasPreviousPage() const { return m_previousPage.has_value(); }
     QList<AppPage> navigationHistory() const { return m_navigationHistory; }
     bool isTransitioning() const { return m_isTransitioning; }
     TransitionDirection transitionDirection() const { return m_transitionDirection; }
@@ -53,15 +54,7 @@ public:
     void setIsTransitioning(bool transitioning);
     void setTransitionDirection(TransitionDirection direction);
 
-    void navigate(AppPage page, bool animated);
-    // The same by page name; an unknown name is ignored.
-    Q_INVOKABLE void navigate(const QString& page, bool animated = true);
-
-    QString currentPageName() const { return pageName(m_currentPage); }
-    void setCurrentPageName(const QString& name);
-    QString previousPageName() const { return m_previousPage ? pageName(*m_previousPage) : QString(); }
-    QStringList navigationHistoryNames() const;
-    QString transitionDirectionName() const;
+    Q_INVOKABLE void navigate(vorela::AppPage page, bool animated = true);
 
 signals:
     void currentPageChanged();

@@ -19,7 +19,15 @@
 
 namespace vorela {
 
-VorelaTimerApp::VorelaTimerApp() = default;
+VorelaTimerApp::VorelaTimerApp()
+    : VorelaTimerApp(Options{})
+{
+}
+
+VorelaTimerApp::VorelaTimerApp(Options options)
+    : m_options(std::move(options))
+{
+}
 
 VorelaTimerApp::~VorelaTimerApp()
 {
@@ -33,12 +41,15 @@ void VorelaTimerApp::createObjects()
         return;
     m_windowManager = std::make_unique<WindowManager>();
     m_navigationManager = std::make_unique<AppNavigationManager>();
-    m_statsManager = std::make_unique<StatsManager>();
+    m_statsManager = m_options.database ? std::make_unique<StatsManager>(*m_options.database)
+                                        : std::make_unique<StatsManager>();
     m_timerManager = std::make_unique<TimerManager>();
     m_appModeManager = std::make_unique<AppModeManager>();
     m_quotesManager = std::make_unique<QuotesManager>();
     m_greetingManager = std::make_unique<GreetingManager>(std::nullopt);
-    m_audioService = std::make_unique<AudioService>();
+    m_audioService = m_options.audioPlayers
+        ? std::make_unique<AudioService>(AudioService::defaultSoundDirectory(), m_options.audioPlayers)
+        : std::make_unique<AudioService>();
     m_notificationService = std::make_unique<NotificationService>();
 }
 
@@ -143,8 +154,8 @@ void VorelaTimerApp::setupDependencies()
     timer.setStatsManager(&stats);
     timer.syncSessionCount();
     timer.setAudioService(m_audioService.get());
-    notifications.setStatsManager(&stats);
-    notifications.setTimerManager(&timer);
+    // The notification service reads the preference and the achievements through the statistics.
+    notifications.setContext(&stats);
     timer.setNotificationService(&notifications);
     // One notification service in the process: unlocks found by the statistics go to the one
     // whose banners the window shows.

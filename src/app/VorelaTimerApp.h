@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AudioPlayer.h"
+
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -13,6 +15,7 @@ namespace vorela {
 class AppModeManager;
 class AppNavigationManager;
 class AudioService;
+class DatabaseManager;
 class GreetingManager;
 class NotificationService;
 class QuotesManager;
@@ -26,7 +29,17 @@ class WindowManager;
 // as this value.
 class VorelaTimerApp {
 public:
+    // What the objects are built on, where not the process's own (the Qt Quick tests' harness
+    // gives its own).
+    struct Options {
+        // The statistics' database, which must outlive the objects; the process-wide one when null.
+        DatabaseManager* database = nullptr;
+        // How the audio service makes its players; media players when empty.
+        AudioPlayerFactory audioPlayers;
+    };
+
     VorelaTimerApp();
+    explicit VorelaTimerApp(Options options);
     ~VorelaTimerApp();
     VorelaTimerApp(const VorelaTimerApp&) = delete;
     VorelaTimerApp& operator=(const VorelaTimerApp&) = delete;
@@ -56,6 +69,7 @@ public:
     void setupDependencies();
 
 private:
+    Options m_options;
     std::unique_ptr<WindowManager> m_windowManager;
     std::unique_ptr<AppNavigationManager> m_navigationManager;
     std::unique_ptr<StatsManager> m_statsManager;

@@ -42,16 +42,12 @@ public:
     void setIsAlwaysOnTop(bool onTop);
 
     HostWindow* window() const { return m_window; }
-    bool didApplyInitialSize() const { return m_didApplyInitialSize; }
-    std::optional<bool> lastAppliedCompact() const { return m_lastAppliedCompact; }
-    std::optional<bool> lastAppliedAlwaysOnTop() const { return m_lastAppliedAlwaysOnTop; }
-    bool isApplyingModeChange() const { return m_isApplyingModeChange; }
 
     // Takes over a window not seen before; the one already held is ignored.
     void setWindow(HostWindow* window);
-    void configureWindow();
     Q_INVOKABLE void applyWindowMode();
-    void applyInitialSize();
+    // Centres the window on its screen's available area (the main screen's when it has none),
+    // keeping a window larger than the area at its left and bottom edges.
     void centerWindow();
     OptimalSize calculateOptimalSize() const;
     // The compact panel's size for the main screen.
@@ -62,6 +58,8 @@ signals:
     void isAlwaysOnTopChanged();
 
 private:
+    void configureWindow();
+    void applyInitialSize();
     void performModeChange(HostWindow& window, bool compact, bool alwaysOnTop);
     void centerWindow(HostWindow& window);
     void applyCompactLayout(HostWindow& window);

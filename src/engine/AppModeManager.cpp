@@ -1,5 +1,6 @@
 #include "engine/AppModeManager.h"
 
+#include "model/StoredPreference.h"
 #include "platform/UserDefaults.h"
 
 namespace vorela {
@@ -12,21 +13,16 @@ AppModeManager::AppModeManager(QObject* parent)
     : QObject(parent)
 {
     // Only the exact text "clock" means clock; anything else, or nothing, is the timer.
-    const std::optional<QString> stored = UserDefaults::standard().stringForKey(kAppModeKey);
-    m_currentMode = stored && *stored == storedName(AppMode::clock) ? AppMode::clock : AppMode::pomodoro;
+    m_currentMode = storedChoice(kAppModeKey, AppMode::pomodoro);
 }
 
 void AppModeManager::setCurrentMode(AppMode mode)
 {
+    if (!isCase(mode))
+        return;
     m_currentMode = mode;
     saveMode();
     emit currentModeChanged();
-}
-
-void AppModeManager::setCurrentModeName(const QString& name)
-{
-    if (const std::optional<AppMode> mode = appModeFromStoredName(name))
-        setCurrentMode(*mode);
 }
 
 void AppModeManager::saveMode()

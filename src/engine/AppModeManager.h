@@ -3,7 +3,6 @@
 #include "model/Enums.h"
 
 #include <QObject>
-#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace vorela {
@@ -13,20 +12,18 @@ class AppModeManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("AppModeManager is created by the application")
-    // The stored name: "clock" or "pomodoro".
-    Q_PROPERTY(QString currentMode READ currentModeName WRITE setCurrentModeName NOTIFY currentModeChanged)
+    Q_PROPERTY(vorela::AppMode currentMode READ currentMode WRITE setCurrentMode NOTIFY currentModeChanged)
 
 public:
     explicit AppModeManager(QObject* parent = nullptr);
 
     AppMode currentMode() const { return m_currentMode; }
-    // Every write stores the mode and notifies, also when it is unchanged.
+    // Every write stores the mode and notifies, also when it is unchanged; a value that is no
+    // mode is ignored.
     void setCurrentMode(AppMode mode);
-
-    QString currentModeName() const { return storedName(m_currentMode); }
-    // An unknown name is ignored.
-    void setCurrentModeName(const QString& name);
 
     Q_INVOKABLE void saveMode();
 

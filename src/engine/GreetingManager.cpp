@@ -1,25 +1,14 @@
 #include "GreetingManager.h"
 
+#include "model/StoredPreference.h"
 #include "platform/Clock.h"
-#include "platform/UserDefaults.h"
 
 #include <QRandomGenerator>
 
-#include <variant>
 
 namespace vorela {
 
 namespace {
-
-// A stored flag counts only when it is one; anything else, or nothing, means on.
-bool flagOrTrue(const QString& key)
-{
-    const auto value = UserDefaults::standard().objectForKey(key);
-    if (!value)
-        return true;
-    const auto* flag = std::get_if<bool>(&*value);
-    return flag ? *flag : true;
-}
 
 qsizetype uniformIndex(qsizetype count)
 {
@@ -114,8 +103,8 @@ void GreetingManager::armNextMinute()
 
 void GreetingManager::updateGreeting(bool force)
 {
-    const bool showGreetings = flagOrTrue(QStringLiteral("showGreetings"));
-    const bool dynamic = flagOrTrue(QStringLiteral("showDynamicGreetings"));
+    const bool showGreetings = storedFlag(QStringLiteral("showGreetings"), true);
+    const bool dynamic = storedFlag(QStringLiteral("showDynamicGreetings"), true);
     if (!showGreetings) {
         if (!m_currentGreeting.isEmpty())
             setCurrentGreeting(QString());

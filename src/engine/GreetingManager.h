@@ -37,22 +37,21 @@ public:
     QString currentGreeting() const { return m_currentGreeting; }
     std::optional<QString> userName() const { return m_userName; }
     void setUserName(std::optional<QString> name);
-    std::optional<QString> lastPeriodKey() const { return m_lastPeriodKey; }
 
     QString userNameText() const { return m_userName.value_or(QString()); }
     void setUserNameText(const QString& name);
 
-    void scheduleNextUpdate();
     Q_INVOKABLE void updateGreeting(bool force);
-    QString greeting(const QString& period) const;
-    QString displayName() const;
-    QString currentPeriodKey() const;
 
 signals:
     void currentGreetingChanged();
     void userNameChanged();
 
 private:
+    void scheduleNextUpdate();
+    QString greeting(const QString& period) const;
+    QString displayName() const;
+    QString currentPeriodKey() const;
     void setCurrentGreeting(const QString& greeting);
     void armNextMinute();
 

@@ -1,13 +1,13 @@
 #include "QuotesManager.h"
 
 #include "QuoteTable.h"
+#include "model/StoredPreference.h"
 #include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 
 #include <QRandomGenerator>
 
 #include <cmath>
-#include <variant>
 
 namespace vorela {
 
@@ -18,21 +18,15 @@ const QString personalizationKey = QStringLiteral("enablePersonalizedQuotes");
 const QString selectedCategoriesKey = QStringLiteral("selectedQuoteCategories");
 const QString placeholder = QStringLiteral("{name}");
 constexpr qint64 defaultRefreshMinutes = 5;
+constexpr qint64 maxRefreshMinutes = 1'000'000'000'000'000;
 
-// The refresh interval as the settings keep it: whole minutes. Anything else, and a period
-// under a minute that would spin the timer, gives the default.
+// The refresh interval as the settings keep it: whole minutes. Anything else, a period under a
+// minute that would spin the timer, and one so long that minutes x 60 would no longer be exact
+// (1e15 minutes and more) give the default.
 double storedQuoteInterval()
 {
-    qint64 minutes = defaultRefreshMinutes;
-    if (const auto value = UserDefaults::standard().objectForKey(refreshIntervalKey)) {
-        if (const auto* whole = std::get_if<qint64>(&*value))
-            minutes = *whole;
-        else if (const auto* number = std::get_if<double>(&*value);
-                 number && std::isfinite(*number) && std::trunc(*number) == *number
-                 && std::abs(*number) < 1e15)
-            minutes = static_cast<qint64>(*number);
-    }
-    if (minutes < 1)
+    qint64 minutes = storedWholeNumber(refreshIntervalKey, defaultRefreshMinutes);
+    if (minutes < 1 || minutes >= maxRefreshMinutes)
         minutes = defaultRefreshMinutes;
     return static_cast<double>(minutes) * 60.0;
 }
@@ -65,7 +59,7 @@ QuotesManager::QuotesManager(RandomIndex random, QObject* parent)
 {
     // Start with what the settings screen shows, not with fixed values.
     m_quoteInterval = storedQuoteInterval();
-    m_usePersonalization = UserDefaults::standard().boolForKey(personalizationKey);
+    m_usePersonalization = storedFlag(personalizationKey, false);
     loadState();
     updateQuote(true);
     startTimer();
@@ -116,15 +110,8 @@ void QuotesManager::nextQuote()
 
 QList<QuoteCategory> QuotesManager::selectedCategories() const
 {
-    const QStringList names = UserDefaults::standard()
-                                  .stringArrayForKey(selectedCategoriesKey)
-                                  .value_or(QStringList{QStringLiteral("motivation"), QStringLiteral("focus"),
-                                                        QStringLiteral("productivity")});
-    QList<QuoteCategory> categories;
-    for (const QString& name : names)
-        if (const auto category = quoteCategoryFromStoredName(name))
-            categories.append(*category);
-    return categories;
+    return storedChoices<QuoteCategory>(selectedCategoriesKey)
+        .value_or(QList<QuoteCategory>{QuoteCategory::motivation, QuoteCategory::focus, QuoteCategory::productivity});
 }
 
 void QuotesManager::updateQuote(bool force)
@@ -154,14 +141,10 @@ void QuotesManager::updateQuote(bool force)
 
 void QuotesManager::loadState()
 {
-    UserDefaults& defaults = UserDefaults::standard();
-    // Only a stored integer counts; a text or any other kind reads as 0.
-    const std::optional<UserDefaults::Value> index = defaults.objectForKey(quotesKey);
-    const qint64* storedIndex = index ? std::get_if<qint64>(&*index) : nullptr;
-    m_currentIndex = storedIndex ? *storedIndex : 0;
+    // A text, a flag or a fraction reads as no index.
+    m_currentIndex = storedWholeNumber(quotesKey, 0);
     const QDateTime lastUpdate = lastUpdateTime();
-    m_currentCategory = quoteCategoryFromStoredName(defaults.stringForKey(categoryKey).value_or(QStringLiteral("motivation")))
-                            .value_or(QuoteCategory::motivation);
+    m_currentCategory = storedChoice(categoryKey, QuoteCategory::motivation);
     if (secondsSince(lastUpdate) > m_quoteInterval)
         nextQuote();
 }

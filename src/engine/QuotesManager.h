@@ -47,19 +47,12 @@ public:
     void setUsePersonalization(bool on);
     double quoteInterval() const { return m_quoteInterval; }
     void setQuoteInterval(double seconds);
-    qint64 currentIndex() const { return m_currentIndex; }
-    QuoteCategory currentCategory() const { return m_currentCategory; }
-    bool isTimerActive() const { return m_timer.isActive(); }
 
     QString userNameText() const { return m_userName.value_or(QString()); }
     void setUserNameText(const QString& name);
 
     Q_INVOKABLE void startTimer();
-    Q_INVOKABLE void nextQuote();
     Q_INVOKABLE void updateQuote(bool force);
-    QList<QuoteCategory> selectedCategories() const;
-    void loadState();
-    void saveState();
 
 signals:
     void currentQuoteChanged();
@@ -68,6 +61,10 @@ signals:
     void quoteIntervalChanged();
 
 private:
+    void nextQuote();
+    QList<QuoteCategory> selectedCategories() const;
+    void loadState();
+    void saveState();
     void setCurrentQuote(const QString& quote);
 
     QString m_currentQuote;

@@ -1,9 +1,8 @@
 #include "engine/SettingsManager.h"
 
-#include "model/Json.h"
+#include "model/Records.h"
+#include "model/StoredPreference.h"
 #include "platform/UserDefaults.h"
-
-#include <cmath>
 
 namespace vorela {
 
@@ -14,92 +13,39 @@ UserDefaults& store()
     return UserDefaults::standard();
 }
 
-// A flag whose absence means false goes through the store's conversions ("YES", 1, ...).
-bool readFlagMissingFalse(const QString& key)
-{
-    return store().boolForKey(key);
-}
-
-// A flag whose absence means true counts only a stored Boolean; anything else is true.
-bool readFlagMissingTrue(const QString& key)
-{
-    const std::optional<UserDefaults::Value> value = store().objectForKey(key);
-    if (value) {
-        if (const bool* flag = std::get_if<bool>(&*value))
-            return *flag;
-    }
-    return true;
-}
-
-// A stored integer, or a double without fraction that fits; texts, flags and fractions give the default.
-qint64 readWholeNumber(const QString& key, qint64 fallback)
-{
-    const std::optional<UserDefaults::Value> value = store().objectForKey(key);
-    if (!value)
-        return fallback;
-    if (const qint64* integer = std::get_if<qint64>(&*value))
-        return *integer;
-    if (const double* number = std::get_if<double>(&*value))
-        return exactInteger(*number).value_or(fallback);
-    return fallback;
-}
-
-template <ModelEnum E>
-E readName(const QString& key, E fallback)
-{
-    const QString name = store().stringForKey(key).value_or(storedName(fallback));
-    return fromStoredName<E>(name).value_or(fallback);
-}
-
-QList<QuoteCategory> categoriesFromNames(const QStringList& names)
-{
-    QList<QuoteCategory> categories;
-    for (const QString& name : names) {
-        if (const std::optional<QuoteCategory> category = quoteCategoryFromStoredName(name))
-            categories.append(*category);
-    }
-    return categories;
-}
-
-QList<QuoteCategory> readCategoryList(const QString& key)
-{
-    const QStringList fallback{storedName(QuoteCategory::motivation), storedName(QuoteCategory::focus),
-                               storedName(QuoteCategory::productivity)};
-    return categoriesFromNames(store().stringArrayForKey(key).value_or(fallback));
-}
-
 } // namespace
 
 SettingsManager::SettingsManager(QObject* parent)
     : QObject(parent)
 {
-    m_disableAnimations = readFlagMissingFalse(QStringLiteral("disableAnimations"));
-    m_clearMode = readFlagMissingFalse(QStringLiteral("clearMode"));
-    m_showShareButton = readFlagMissingTrue(QStringLiteral("showShareButton"));
-    m_use24HourFormat = readFlagMissingFalse(QStringLiteral("use24HourFormat"));
-    m_showGreetings = readFlagMissingTrue(QStringLiteral("showGreetings"));
-    m_showDynamicGreetings = readFlagMissingTrue(QStringLiteral("showDynamicGreetings"));
-    m_showQuotes = readFlagMissingTrue(QStringLiteral("showQuotes"));
-    m_enablePersonalizedQuotes = readFlagMissingFalse(QStringLiteral("enablePersonalizedQuotes"));
-    m_selectedQuoteCategories = readCategoryList(QStringLiteral("selectedQuoteCategories"));
-    m_quoteRefreshInterval = readWholeNumber(QStringLiteral("quoteRefreshInterval"), 5);
-    m_showNotifications = readFlagMissingTrue(QStringLiteral("showNotifications"));
-    m_autoStartTimer = readFlagMissingTrue(QStringLiteral("autoStartTimer"));
-    m_showStreakCounter = readFlagMissingTrue(QStringLiteral("showStreakCounter"));
-    m_showTaskInPicture = readFlagMissingFalse(QStringLiteral("showTaskInPicture"));
-    m_soundEnabled = readFlagMissingTrue(QStringLiteral("soundEnabled"));
-    m_soundVolume = readWholeNumber(QStringLiteral("soundVolume"), 70);
-    m_selectedSound = readName(QStringLiteral("selectedSound"), SoundOption::sparkle);
-    m_displayPeriod = readName(QStringLiteral("displayPeriod"), StatsPeriod::week);
-    m_showStreak = readFlagMissingTrue(QStringLiteral("showStreak"));
-    m_showAchievements = readFlagMissingTrue(QStringLiteral("showAchievements"));
-    m_showTotalTime = readFlagMissingFalse(QStringLiteral("showTotalTime"));
-    m_showCompletionRate = readFlagMissingFalse(QStringLiteral("showCompletionRate"));
-    m_showAverageSessionLength = readFlagMissingFalse(QStringLiteral("showAverageSessionLength"));
-    m_enableNotificationsForAchievements = readFlagMissingFalse(QStringLiteral("enableNotificationsForAchievements"));
-    m_visualizationType = readName(QStringLiteral("visualizationType"), VisualizationType::bar);
-    m_showTimerInMenuBar = readFlagMissingTrue(QStringLiteral("showTimerInMenuBar"));
-    m_showNotificationsInMenuBar = readFlagMissingTrue(QStringLiteral("showNotificationsInMenuBar"));
+    m_disableAnimations = storedFlag(QStringLiteral("disableAnimations"), false);
+    m_clearMode = storedFlag(QStringLiteral("clearMode"), false);
+    m_showShareButton = storedFlag(QStringLiteral("showShareButton"), true);
+    m_use24HourFormat = storedFlag(QStringLiteral("use24HourFormat"), false);
+    m_showGreetings = storedFlag(QStringLiteral("showGreetings"), true);
+    m_showDynamicGreetings = storedFlag(QStringLiteral("showDynamicGreetings"), true);
+    m_showQuotes = storedFlag(QStringLiteral("showQuotes"), true);
+    m_enablePersonalizedQuotes = storedFlag(QStringLiteral("enablePersonalizedQuotes"), false);
+    m_selectedQuoteCategories = storedChoices<QuoteCategory>(QStringLiteral("selectedQuoteCategories"))
+                                    .value_or(AppSettings::defaultQuoteCategories());
+    m_quoteRefreshInterval = storedWholeNumber(QStringLiteral("quoteRefreshInterval"), 5);
+    m_showNotifications = storedFlag(QStringLiteral("showNotifications"), true);
+    m_autoStartTimer = storedFlag(QStringLiteral("autoStartTimer"), true);
+    m_showStreakCounter = storedFlag(QStringLiteral("showStreakCounter"), true);
+    m_showTaskInPicture = storedFlag(QStringLiteral("showTaskInPicture"), false);
+    m_soundEnabled = storedFlag(QStringLiteral("soundEnabled"), true);
+    m_soundVolume = storedWholeNumber(QStringLiteral("soundVolume"), 70);
+    m_selectedSound = storedChoice(QStringLiteral("selectedSound"), SoundOption::sparkle);
+    m_displayPeriod = storedChoice(QStringLiteral("displayPeriod"), StatsPeriod::week);
+    m_showStreak = storedFlag(QStringLiteral("showStreak"), true);
+    m_showAchievements = storedFlag(QStringLiteral("showAchievements"), true);
+    m_showTotalTime = storedFlag(QStringLiteral("showTotalTime"), false);
+    m_showCompletionRate = storedFlag(QStringLiteral("showCompletionRate"), false);
+    m_showAverageSessionLength = storedFlag(QStringLiteral("showAverageSessionLength"), false);
+    m_enableNotificationsForAchievements = storedFlag(QStringLiteral("enableNotificationsForAchievements"), false);
+    m_visualizationType = storedChoice(QStringLiteral("visualizationType"), VisualizationType::bar);
+    m_showTimerInMenuBar = storedFlag(QStringLiteral("showTimerInMenuBar"), true);
+    m_showNotificationsInMenuBar = storedFlag(QStringLiteral("showNotificationsInMenuBar"), true);
 }
 
 void SettingsManager::setShowGreetings(bool value)
@@ -125,23 +71,16 @@ void SettingsManager::setEnablePersonalizedQuotes(bool value)
 
 void SettingsManager::setSelectedQuoteCategories(const QList<QuoteCategory>& value)
 {
-    m_selectedQuoteCategories = value;
-    store().setStringArray(QStringLiteral("selectedQuoteCategories"), selectedQuoteCategoryNames());
-    emit selectedQuoteCategoriesChanged();
-}
-
-QStringList SettingsManager::selectedQuoteCategoryNames() const
-{
+    m_selectedQuoteCategories.clear();
     QStringList names;
-    names.reserve(m_selectedQuoteCategories.size());
-    for (QuoteCategory category : m_selectedQuoteCategories)
+    for (QuoteCategory category : value) {
+        if (!isCase(category))
+            continue;
+        m_selectedQuoteCategories.append(category);
         names.append(storedName(category));
-    return names;
-}
-
-void SettingsManager::setSelectedQuoteCategoryNames(const QStringList& names)
-{
-    setSelectedQuoteCategories(categoriesFromNames(names));
+    }
+    store().setStringArray(QStringLiteral("selectedQuoteCategories"), names);
+    emit selectedQuoteCategoriesChanged();
 }
 
 void SettingsManager::setQuoteRefreshInterval(qint64 minutes)
@@ -188,28 +127,20 @@ void SettingsManager::setSoundVolume(qint64 percent)
 
 void SettingsManager::setSelectedSound(SoundOption sound)
 {
+    if (!isCase(sound))
+        return;
     m_selectedSound = sound;
     store().setString(QStringLiteral("selectedSound"), storedName(m_selectedSound));
     emit selectedSoundChanged();
 }
 
-void SettingsManager::setSelectedSoundName(const QString& name)
-{
-    if (const std::optional<SoundOption> sound = soundOptionFromStoredName(name))
-        setSelectedSound(*sound);
-}
-
 void SettingsManager::setDisplayPeriod(StatsPeriod period)
 {
+    if (!isCase(period))
+        return;
     m_displayPeriod = period;
     store().setString(QStringLiteral("displayPeriod"), storedName(m_displayPeriod));
     emit displayPeriodChanged();
-}
-
-void SettingsManager::setDisplayPeriodName(const QString& name)
-{
-    if (const std::optional<StatsPeriod> period = statsPeriodFromStoredName(name))
-        setDisplayPeriod(*period);
 }
 
 void SettingsManager::setShowTimerInMenuBar(bool value)

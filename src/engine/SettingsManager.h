@@ -5,18 +5,20 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vorela {
 
-// The user's preferences, read from the user-defaults store once at construction. Fourteen of
+// The user's preferences, read from the user-defaults store once at construction, each by the
+// rule of its kind (model/StoredPreference.h). Fourteen of
 // them are written back on every set (also when unchanged); the other thirteen are only read.
-// Enumerations appear to QML by their stored names.
+// Enumerations reach QML as Model values (Model.SoundOption.chime); the store keeps their names.
 class SettingsManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("SettingsManager is owned by StatsManager")
 
     Q_PROPERTY(bool disableAnimations READ disableAnimations CONSTANT)
@@ -28,8 +30,9 @@ class SettingsManager : public QObject
     Q_PROPERTY(bool showQuotes READ showQuotes WRITE setShowQuotes NOTIFY showQuotesChanged)
     Q_PROPERTY(bool enablePersonalizedQuotes READ enablePersonalizedQuotes WRITE setEnablePersonalizedQuotes
                    NOTIFY enablePersonalizedQuotesChanged)
-    Q_PROPERTY(QStringList selectedQuoteCategories READ selectedQuoteCategoryNames WRITE setSelectedQuoteCategoryNames
-                   NOTIFY selectedQuoteCategoriesChanged)
+    // A QML array of Model.QuoteCategory values: read it, change a copy, assign it back.
+    Q_PROPERTY(QList<vorela::QuoteCategory> selectedQuoteCategories READ selectedQuoteCategories
+                   WRITE setSelectedQuoteCategories NOTIFY selectedQuoteCategoriesChanged)
     Q_PROPERTY(qint64 quoteRefreshInterval READ quoteRefreshInterval WRITE setQuoteRefreshInterval
                    NOTIFY quoteRefreshIntervalChanged)
     Q_PROPERTY(bool showNotifications READ showNotifications WRITE setShowNotifications NOTIFY showNotificationsChanged)
@@ -38,15 +41,15 @@ class SettingsManager : public QObject
     Q_PROPERTY(bool showTaskInPicture READ showTaskInPicture CONSTANT)
     Q_PROPERTY(bool soundEnabled READ soundEnabled WRITE setSoundEnabled NOTIFY soundEnabledChanged)
     Q_PROPERTY(qint64 soundVolume READ soundVolume WRITE setSoundVolume NOTIFY soundVolumeChanged)
-    Q_PROPERTY(QString selectedSound READ selectedSoundName WRITE setSelectedSoundName NOTIFY selectedSoundChanged)
-    Q_PROPERTY(QString displayPeriod READ displayPeriodName WRITE setDisplayPeriodName NOTIFY displayPeriodChanged)
+    Q_PROPERTY(vorela::SoundOption selectedSound READ selectedSound WRITE setSelectedSound NOTIFY selectedSoundChanged)
+    Q_PROPERTY(vorela::StatsPeriod displayPeriod READ displayPeriod WRITE setDisplayPeriod NOTIFY displayPeriodChanged)
     Q_PROPERTY(bool showStreak READ showStreak CONSTANT)
     Q_PROPERTY(bool showAchievements READ showAchievements CONSTANT)
     Q_PROPERTY(bool showTotalTime READ showTotalTime CONSTANT)
     Q_PROPERTY(bool showCompletionRate READ showCompletionRate CONSTANT)
     Q_PROPERTY(bool showAverageSessionLength READ showAverageSessionLength CONSTANT)
     Q_PROPERTY(bool enableNotificationsForAchievements READ enableNotificationsForAchievements CONSTANT)
-    Q_PROPERTY(QString visualizationType READ visualizationTypeName CONSTANT)
+    Q_PROPERTY(vorela::VisualizationType visualizationType READ visualizationType CONSTANT)
     Q_PROPERTY(bool showTimerInMenuBar READ showTimerInMenuBar WRITE setShowTimerInMenuBar NOTIFY showTimerInMenuBarChanged)
     Q_PROPERTY(bool showNotificationsInMenuBar READ showNotificationsInMenuBar WRITE setShowNotificationsInMenuBar
                    NOTIFY showNotificationsInMenuBarChanged)
@@ -68,7 +71,6 @@ public:
     bool showAverageSessionLength() const { return m_showAverageSessionLength; }
     bool enableNotificationsForAchievements() const { return m_enableNotificationsForAchievements; }
     VisualizationType visualizationType() const { return m_visualizationType; }
-    QString visualizationTypeName() const { return storedName(m_visualizationType); }
 
     // Written back on every set.
     bool showGreetings() const { return m_showGreetings; }
@@ -78,10 +80,8 @@ public:
     bool enablePersonalizedQuotes() const { return m_enablePersonalizedQuotes; }
     void setEnablePersonalizedQuotes(bool value);
     QList<QuoteCategory> selectedQuoteCategories() const { return m_selectedQuoteCategories; }
+    // Values that are no category are dropped.
     void setSelectedQuoteCategories(const QList<QuoteCategory>& value);
-    QStringList selectedQuoteCategoryNames() const;
-    // Names that match no category are dropped.
-    void setSelectedQuoteCategoryNames(const QStringList& names);
     qint64 quoteRefreshInterval() const { return m_quoteRefreshInterval; }
     void setQuoteRefreshInterval(qint64 minutes);
     bool showNotifications() const { return m_showNotifications; }
@@ -95,15 +95,9 @@ public:
     qint64 soundVolume() const { return m_soundVolume; }
     void setSoundVolume(qint64 percent);
     SoundOption selectedSound() const { return m_selectedSound; }
-    void setSelectedSound(SoundOption sound);
-    QString selectedSoundName() const { return storedName(m_selectedSound); }
-    // An unknown name is ignored.
-    void setSelectedSoundName(const QString& name);
+    void setSelectedSound(SoundOption sound); // a value that is no sound is ignored
     StatsPeriod displayPeriod() const { return m_displayPeriod; }
-    void setDisplayPeriod(StatsPeriod period);
-    QString displayPeriodName() const { return storedName(m_displayPeriod); }
-    // An unknown name is ignored.
-    void setDisplayPeriodName(const QString& name);
+    void setDisplayPeriod(StatsPeriod period); // a value that is no period is ignored
     bool showTimerInMenuBar() const { return m_showTimerInMenuBar; }
     void setShowTimerInMenuBar(bool value);
     bool showNotificationsInMenuBar() const { return m_showNotificationsInMenuBar; }

@@ -26,26 +26,6 @@ struct RecordingOutcome {
     QList<Achievement> unlocked; // the subset that became unlocked
 };
 
-double applyRule(AchievementType type, double progress, double value)
-{
-    switch (type) {
-    case AchievementType::totalFocusTime:
-    case AchievementType::sessionsCompleted:
-    case AchievementType::marathon:
-        return progress + value;
-    case AchievementType::streak:
-    case AchievementType::consistency:
-        return value;
-    case AchievementType::perfectWeek:
-    case AchievementType::perfectMonth:
-    case AchievementType::earlyBird:
-    case AchievementType::nightOwl:
-    case AchievementType::weekendWarrior:
-        return std::max(progress, value);
-    }
-    return progress;
-}
-
 // Applies one reported value to every achievement of the type in `list`, storing each change.
 // An unlock counts only once its row is stored, so a failed save neither claims nor reports it.
 void applyProgress(DatabaseManager& database, QList<Achievement>& list, AchievementType type, double value,
@@ -58,7 +38,7 @@ void applyProgress(DatabaseManager& database, QList<Achievement>& list, Achievem
         if (list[i].type != type)
             continue;
         Achievement updated = list[i];
-        updated.progress = applyRule(type, updated.progress, value);
+        updated.progress = StatsManager::progressAfter(type, updated.progress, value);
         const bool unlocking = updated.progress >= updated.target && !updated.unlocked;
         if (unlocking) {
             updated.unlocked = true;
@@ -146,11 +126,12 @@ StatsManager::StatsManager(QObject* parent)
 StatsManager::StatsManager(DatabaseManager& database, QObject* parent)
     : QObject(parent)
     , m_database(&database)
+    , m_achievements(new AchievementListModel(this))
 {
     m_settingsManager = new SettingsManager(this);
     loadStats(m_settingsManager->displayPeriod());
     // Defaults only for a read that worked and found nothing: a failed read must not pile up rows.
-    if (readAchievements() && m_achievements.isEmpty())
+    if (readAchievements() && m_achievements->count() == 0)
         initializeDefaultAchievements();
     watchTheDay();
     Log::line(QStringLiteral("📊 Stats Manager initialized"));
@@ -168,6 +149,8 @@ void StatsManager::setIsLoading(bool value)
 
 void StatsManager::loadStats(StatsPeriod period)
 {
+    if (!isCase(period))
+        return;
     setIsLoading(true);
     const quint64 generation = ++m_loadGeneration;
     // The list this load brings is current only if no recording was still under way when it
@@ -204,12 +187,6 @@ void StatsManager::loadStats(StatsPeriod period)
             emit self->statsPublished();
         });
     });
-}
-
-void StatsManager::loadStats(const QString& periodName)
-{
-    if (const std::optional<StatsPeriod> period = statsPeriodFromStoredName(periodName))
-        loadStats(*period);
 }
 
 QList<FocusSession> StatsManager::todaySessions() const
@@ -302,7 +279,7 @@ void StatsManager::recordSession(const QString& sessionId, qint64 duration, bool
 {
     // The copies the background works on, taken here on the main thread.
     const std::optional<QDateTime> start = m_sessionStartTime;
-    const QList<Achievement> achievements = m_achievements;
+    const QList<Achievement> achievements = achievementList();
     ++m_recordingsInFlight;
     ++m_staleMark;
     m_listStale = true;
@@ -335,6 +312,11 @@ void StatsManager::recordSession(const QString& sessionId, qint64 duration, bool
 }
 
 // ---- Preferences forwarders -----------------------------------------------------------------
+
+bool StatsManager::showNotifications() const
+{
+    return m_settingsManager->showNotifications();
+}
 
 void StatsManager::updateSoundVolume(double volume)
 {
@@ -393,11 +375,10 @@ QList<Achievement> StatsManager::defaultAchievements()
 bool StatsManager::readAchievements()
 {
     const std::optional<QList<Achievement>> stored = m_database->loadAchievements();
-    m_achievements = stored.value_or(QList<Achievement>{});
-    emit achievementsChanged();
+    m_achievements->setList(stored.value_or(QList<Achievement>{}));
     // A failed read has been logged by the database; it loaded nothing.
     if (stored)
-        Log::line(QStringLiteral("🏆 Loaded %1 achievements from database").arg(m_achievements.size()));
+        Log::line(QStringLiteral("🏆 Loaded %1 achievements from database").arg(m_achievements->count()));
     return stored.has_value();
 }
 
@@ -422,24 +403,40 @@ void StatsManager::initializeDefaultAchievements()
     Log::line(QStringLiteral("✅ Default achievements initialization complete"));
 }
 
-void StatsManager::updateAchievementProgress(AchievementType type, double value)
+double StatsManager::progressAfter(AchievementType type, double progress, double value)
 {
-    RecordingOutcome outcome;
-    QList<Achievement> list = m_achievements;
-    applyProgress(*m_database, list, type, value, outcome);
-    publishAchievementChanges(outcome.changed, outcome.unlocked);
+    if (!std::isfinite(value))
+        return progress;
+    switch (type) {
+    case AchievementType::totalFocusTime:
+    case AchievementType::sessionsCompleted:
+    case AchievementType::marathon:
+        return progress + value;
+    case AchievementType::streak:
+    case AchievementType::consistency:
+        return value;
+    case AchievementType::perfectWeek:
+    case AchievementType::perfectMonth:
+    case AchievementType::earlyBird:
+    case AchievementType::nightOwl:
+    case AchievementType::weekendWarrior:
+        return std::max(progress, value);
+    }
+    return progress;
 }
 
 void StatsManager::publishAchievementChanges(const QList<Achievement>& changed, const QList<Achievement>& unlocked)
 {
     if (!changed.isEmpty()) {
+        QList<Achievement> list = achievementList();
         for (const Achievement& achievement : changed) {
-            auto entry = std::find_if(m_achievements.begin(), m_achievements.end(),
+            auto entry = std::find_if(list.begin(), list.end(),
                                       [&](const Achievement& a) { return a.id == achievement.id; });
-            if (entry != m_achievements.end())
+            if (entry != list.end())
                 *entry = achievement;
         }
-        emit achievementsChanged();
+        // Only the rows that changed are redrawn.
+        m_achievements->setList(list);
     }
     if (m_notificationService) {
         for (const Achievement& achievement : unlocked)
@@ -460,16 +457,11 @@ qint64 StatsManager::focusStreak(const QList<FocusSession>& sessions, const Cloc
     return streak;
 }
 
-qint64 StatsManager::calculateCurrentStreak() const
-{
-    return historyStreak(*m_database).value_or(0);
-}
-
 void StatsManager::printAchievementsDebugInfo() const
 {
     Log::line(QStringLiteral("🏆 Achievements Debug Info:"));
-    Log::line(QStringLiteral("   Total achievements: %1").arg(m_achievements.size()));
-    for (const Achievement& a : m_achievements) {
+    Log::line(QStringLiteral("   Total achievements: %1").arg(m_achievements->count()));
+    for (const Achievement& a : m_achievements->list()) {
         Log::line(QStringLiteral("   %1 %2: %3/%4 %5")
                       .arg(a.icon, a.title, formatDouble(a.progress), formatDouble(a.target),
                            a.unlocked ? QStringLiteral("✅ UNLOCKED") : QStringLiteral("🔒 Locked")));
@@ -486,11 +478,6 @@ QVariantList StatsManager::sessionsForQml() const
 QVariantList StatsManager::chartDataForQml() const
 {
     return toVariantList(m_chartData);
-}
-
-QVariantList StatsManager::achievementsForQml() const
-{
-    return toVariantList(m_achievements);
 }
 
 QVariantList StatsManager::todaySessionsForQml() const

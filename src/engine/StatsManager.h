@@ -1,14 +1,15 @@
 #pragma once
 
+#include "engine/AchievementListModel.h"
 #include "model/Enums.h"
 #include "model/Records.h"
+#include "services/NotificationContext.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "engine/SettingsManager.h"
@@ -26,19 +27,23 @@ class NotificationServiceProtocol;
 // Everything known about past focus periods: the sessions, summary and chart of the display
 // period, the achievements, and the preferences (it owns the one SettingsManager). Database
 // work of loads and recordings runs on the background queue; published state changes only on
-// the main thread.
-class StatsManager : public QObject
+// the main thread. It is the notification service's context.
+class StatsManager : public QObject, public NotificationContext
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("StatsManager is created by the application")
 
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(QVariantList sessions READ sessionsForQml NOTIFY sessionsChanged)
-    Q_PROPERTY(QVariantMap summary READ summaryForQml NOTIFY summaryChanged)
+    // statsManager.summary.currentStreak, .totalFocusTime, ...
+    Q_PROPERTY(vorela::StatsSummary summary READ summary NOTIFY summaryChanged)
     Q_PROPERTY(QVariantList chartData READ chartDataForQml NOTIFY chartDataChanged)
-    Q_PROPERTY(SettingsManager* settingsManager READ settingsManager CONSTANT)
-    Q_PROPERTY(QVariantList achievements READ achievementsForQml NOTIFY achievementsChanged)
+    Q_PROPERTY(vorela::SettingsManager* settingsManager READ settingsManager CONSTANT)
+    // A list model: statsManager.achievements.count, .get(row), roles achievementId, title, ...
+    Q_PROPERTY(vorela::AchievementListModel* achievements READ achievements CONSTANT)
     Q_PROPERTY(QVariantList todaySessions READ todaySessionsForQml NOTIFY sessionsChanged)
     Q_PROPERTY(qint64 todayFocusSessionCount READ todayFocusSessionCount NOTIFY sessionsChanged)
     Q_PROPERTY(QString streakText READ streakText NOTIFY summaryChanged)
@@ -55,7 +60,11 @@ public:
     const StatsSummary& summary() const { return m_summary; }
     const QList<ChartData>& chartData() const { return m_chartData; }
     SettingsManager* settingsManager() const { return m_settingsManager; }
-    const QList<Achievement>& achievements() const { return m_achievements; }
+    AchievementListModel* achievements() const { return m_achievements; }
+    // The same achievements as a list, in the store's order (by title).
+    QList<Achievement> achievementList() const override { return m_achievements->list(); }
+    // The settings manager's "System Notifications" preference.
+    bool showNotifications() const override;
 
     // Where unlocks are reported: the application's notification service, set by the start-up
     // wiring. Not owned; without one, unlocks are only logged.
@@ -63,9 +72,8 @@ public:
     void setNotificationService(NotificationServiceProtocol* service) { m_notificationService = service; }
 
     // Reloads sessions, summary and chart for the period in the background. When loads overlap
-    // only the newest one publishes.
-    void loadStats(StatsPeriod period);
-    Q_INVOKABLE void loadStats(const QString& periodName); // unknown names are ignored
+    // only the newest one publishes. A value that is no period is ignored.
+    Q_INVOKABLE void loadStats(vorela::StatsPeriod period);
 
     // A new session identifier; its start time becomes the start of the recorded session.
     QString startSession(TimerMode mode);
@@ -84,29 +92,23 @@ public:
 
     // Achievements.
     Q_INVOKABLE void loadAchievements();
-    void initializeDefaultAchievements();
-    // On the main thread: applies a value to every achievement of the type and stores the changes.
-    void updateAchievementProgress(AchievementType type, double value);
-    // Consecutive days ending today that hold a completed focus session, over the stored history.
-    qint64 calculateCurrentStreak() const;
     Q_INVOKABLE void printAchievementsDebugInfo() const;
 
     static QList<Achievement> defaultAchievements();
+    // The progress an achievement of the type has after a reported value: added for focus time,
+    // sessions and marathon, replaced for streak and consistency, the larger of the two for the
+    // rest. A value that is not a finite number leaves the progress as it is.
+    static double progressAfter(AchievementType type, double progress, double value);
     // The streak rule on a given list: consecutive calendar days ending today with at least one
     // completed focus session.
     static qint64 focusStreak(const QList<FocusSession>& sessions, const Clock& clock);
-
-    std::optional<QString> currentSessionId() const { return m_currentSessionId; }
-    std::optional<QDateTime> sessionStartTime() const { return m_sessionStartTime; }
 
     // True once a load has been published that was asked for after every recording handed over
     // so far had finished: the list then holds every period recorded until now.
     bool isSessionListCurrent() const { return m_hasPublished && !m_listStale; }
 
     QVariantList sessionsForQml() const;
-    QVariantMap summaryForQml() const { return m_summary.toVariantMap(); }
     QVariantList chartDataForQml() const;
-    QVariantList achievementsForQml() const;
     QVariantList todaySessionsForQml() const;
 
 signals:
@@ -114,7 +116,6 @@ signals:
     void sessionsChanged();
     void summaryChanged();
     void chartDataChanged();
-    void achievementsChanged();
     // After a load's results have been published.
     void statsPublished();
     // Today is another day, or its bounds moved (local midnight; a jump of the clock or of its
@@ -122,8 +123,8 @@ signals:
     void todayChanged();
 
 private:
-    void construct();
     bool readAchievements(); // false when the read failed
+    void initializeDefaultAchievements();
     void setIsLoading(bool value);
     void publishAchievementChanges(const QList<Achievement>& changed, const QList<Achievement>& unlocked);
     void watchTheDay();
@@ -137,7 +138,7 @@ private:
     StatsSummary m_summary;
     QList<ChartData> m_chartData;
     SettingsManager* m_settingsManager = nullptr;
-    QList<Achievement> m_achievements;
+    AchievementListModel* m_achievements = nullptr; // owned as a child
     NotificationServiceProtocol* m_notificationService = nullptr;
     std::optional<QString> m_currentSessionId;
     std::optional<QDateTime> m_sessionStartTime;

@@ -91,14 +91,10 @@ void TimerManager::setIsPaused(bool value)
 
 void TimerManager::setCurrentMode(TimerMode mode)
 {
+    if (!isCase(mode))
+        return;
     m_currentMode = mode;
     emit currentModeChanged();
-}
-
-void TimerManager::setCurrentModeName(const QString& name)
-{
-    if (const std::optional<TimerMode> mode = timerModeFromStoredName(name))
-        setCurrentMode(*mode);
 }
 
 void TimerManager::setTotalDuration(qint64 seconds)
@@ -305,6 +301,8 @@ void TimerManager::skipTimer()
 
 void TimerManager::setMode(TimerMode mode)
 {
+    if (!isCase(mode))
+        return;
     Log::line(QStringLiteral("🔄 SetMode called: %1 - Current state: active=%2, paused=%3")
                   .arg(displayName(mode), formatBool(m_isActive), formatBool(m_isPaused)));
     if (m_isActive) {
@@ -323,17 +321,11 @@ void TimerManager::setMode(TimerMode mode)
     Log::line(QStringLiteral("✅ Mode changed to: %1").arg(displayName(mode)));
 }
 
-void TimerManager::setMode(const QString& modeName)
-{
-    if (const std::optional<TimerMode> mode = timerModeFromStoredName(modeName))
-        setMode(*mode);
-}
-
 void TimerManager::updateDuration(TimerMode mode, qint64 minutes)
 {
     // Lengths come from the settings screen in whole minutes; a value that is no length at all
-    // (negative, or too many seconds to count) is ignored.
-    if (minutes < 0 || minutes > std::numeric_limits<qint64>::max() / 60)
+    // (negative, or too many seconds to count) is ignored, as is a value that is no mode.
+    if (!isCase(mode) || minutes < 0 || minutes > std::numeric_limits<qint64>::max() / 60)
         return;
     const qint64 seconds = minutes * 60;
     SessionConfiguration configuration = m_sessionConfiguration;
@@ -356,12 +348,6 @@ void TimerManager::updateDuration(TimerMode mode, qint64 minutes)
     saveConfiguration();
     if (m_analyticsService)
         m_analyticsService->trackSettingsChanged(QStringLiteral("duration_") + storedName(mode), minutes);
-}
-
-void TimerManager::updateDuration(const QString& modeName, qint64 minutes)
-{
-    if (const std::optional<TimerMode> mode = timerModeFromStoredName(modeName))
-        updateDuration(*mode, minutes);
 }
 
 // ---- The one-second timer -------------------------------------------------------------------

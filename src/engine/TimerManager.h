@@ -27,13 +27,15 @@ class TimerManager : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("TimerManager is created by the application")
 
     // Writing one of these from QML only assigns and notifies: it starts, stops and stores nothing.
     Q_PROPERTY(qint64 timeRemaining READ timeRemaining WRITE setTimeRemaining NOTIFY timeRemainingChanged)
     Q_PROPERTY(bool isActive READ isActive WRITE setIsActive NOTIFY isActiveChanged)
     Q_PROPERTY(bool isPaused READ isPaused WRITE setIsPaused NOTIFY isPausedChanged)
-    Q_PROPERTY(QString currentMode READ currentModeName WRITE setCurrentModeName NOTIFY currentModeChanged)
+    Q_PROPERTY(vorela::TimerMode currentMode READ currentMode WRITE setCurrentMode NOTIFY currentModeChanged)
     Q_PROPERTY(qint64 totalDuration READ totalDuration WRITE setTotalDuration NOTIFY totalDurationChanged)
     Q_PROPERTY(QVariantMap sessionConfiguration READ sessionConfigurationMap WRITE setSessionConfigurationMap
                    NOTIFY sessionConfigurationChanged)
@@ -61,9 +63,7 @@ public:
     bool isPaused() const { return m_isPaused; }
     void setIsPaused(bool value);
     TimerMode currentMode() const { return m_currentMode; }
-    void setCurrentMode(TimerMode mode);
-    QString currentModeName() const { return storedName(m_currentMode); }
-    void setCurrentModeName(const QString& name); // unknown names are ignored
+    void setCurrentMode(TimerMode mode); // a value that is no mode is ignored
     QString currentModeLabel() const { return displayName(m_currentMode); }
     qint64 totalDuration() const { return m_totalDuration; }
     void setTotalDuration(qint64 seconds);
@@ -98,31 +98,12 @@ public:
     Q_INVOKABLE void toggleTimer();
     Q_INVOKABLE void resetTimer();
     Q_INVOKABLE void skipTimer();
-    void setMode(TimerMode mode);
-    Q_INVOKABLE void setMode(const QString& modeName); // unknown names are ignored
-    void updateDuration(TimerMode mode, qint64 minutes);
-    Q_INVOKABLE void updateDuration(const QString& modeName, qint64 minutes);
+    // A value that is no mode is ignored.
+    Q_INVOKABLE void setMode(vorela::TimerMode mode);
+    Q_INVOKABLE void updateDuration(vorela::TimerMode mode, qint64 minutes);
 
     // Today's count from the statistics, once they hold every period completed so far.
     Q_INVOKABLE void syncSessionCount();
-
-    // The cycle; public so that the pieces can be exercised on their own.
-    void startTimerInstance();
-    void stopTimerInstance();
-    void tick();
-    void completeTimer();
-    void advanceCycle();
-    TimerMode determineNextMode() { return determineNextMode(false); }
-    bool shouldAutoStartNext() const;
-    void startSession();
-    void endSession(bool completed);
-    void playCompletionSound();
-    void saveConfiguration();
-    void loadConfiguration();
-
-    bool hasTimerInstance() const { return m_timer.has_value(); }
-    std::optional<QString> currentSessionId() const { return m_currentSessionId; }
-    bool isSkipping() const { return m_isSkipping; }
 
 signals:
     void timeRemainingChanged();
@@ -135,7 +116,20 @@ signals:
     void progressChanged();
 
 private:
+    // The cycle.
+    void startTimerInstance();
+    void stopTimerInstance();
+    void tick();
+    void completeTimer();
+    void advanceCycle();
     TimerMode determineNextMode(bool afterCompletion);
+    bool shouldAutoStartNext() const;
+    void startSession();
+    void endSession(bool completed);
+    void playCompletionSound();
+    void saveConfiguration();
+    void loadConfiguration();
+
     qint64 configuredSeconds(TimerMode mode) const;
     void onStatsPublished();
 

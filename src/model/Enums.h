@@ -2,13 +2,14 @@
 
 // The model's closed enumerations and their stored names.
 //
-// For every enumeration E below (TimerMode, AppMode, SoundOption, QuoteCategory, AppTheme,
+// For every enumeration E below (TimerMode, AppMode, AppPage, SoundOption, QuoteCategory, AppTheme,
 // VisualizationType, StatsPeriod, AchievementType, NotificationBannerType):
 //   QString storedName(E)                    the name kept in defaults, SQLite, JSON and logs
 //   std::optional<E> fromStoredName<E>(text) exact, case-sensitive match; anything else (the
 //                                            empty text included) gives no value, never a default
 //   xxxFromStoredName(text)                  the same per type: timerModeFromStoredName, ...
 //   std::span<const E> allCases<E>()         every case in declaration order
+//   bool isCase(E)                           false for a number outside the enumeration
 //   QJsonValue toJson(E)                     a JSON string holding the stored name
 //   std::optional<E> enumFromJson<E>(value)  only a JSON string with a stored name
 //   size_t qHash(E, size_t seed)             hash of the stored name (QHash/QSet keys)
@@ -16,11 +17,16 @@
 // fileName(SoundOption) "bell-soft" (resource name without ".mp3"),
 // dateRange(StatsPeriod[, clock]) -> DateRange{start, end} from Clock::current().
 // Another enumeration gets all of the above by specialising EnumNames<E> (see below).
+//
+// QML sees each enumeration scoped, by its C++ names: Model.TimerMode.focus, Model.AppPage.settings
+// (the engine module registers this namespace as Model). A view holds and passes the values;
+// the stored names are for the store, the database and JSON only.
 
 #include <QDateTime>
 #include <QHashFunctions>
 #include <QJsonValue>
 #include <QLatin1String>
+#include <QObject>
 #include <QString>
 #include <QStringView>
 
@@ -33,22 +39,38 @@
 
 namespace vorela {
 
+Q_NAMESPACE
+// Only scoped access from QML: Model.TimerMode.focus, never Model.focus (several enumerations
+// share case names).
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+
 class Clock;
 
 enum class TimerMode { focus, shortBreak, longBreak };
+Q_ENUM_NS(TimerMode)
 
 enum class AppMode { clock, pomodoro };
+Q_ENUM_NS(AppMode)
+
+// The main window's pages, in navigation order.
+enum class AppPage { clock, focus, settings };
+Q_ENUM_NS(AppPage)
 
 enum class SoundOption { sparkle, chime, bellSoft, bellLoud, trainArrival, commuterJingle, gameShow };
+Q_ENUM_NS(SoundOption)
 
 enum class QuoteCategory { motivation, focus, productivity, wellness, success, creativity, leadership, wisdom };
+Q_ENUM_NS(QuoteCategory)
 
 // `auto` is a keyword; its stored name stays "auto".
 enum class AppTheme { dark, light, automatic };
+Q_ENUM_NS(AppTheme)
 
 enum class VisualizationType { bar, line, area };
+Q_ENUM_NS(VisualizationType)
 
 enum class StatsPeriod { day, week, month, all };
+Q_ENUM_NS(StatsPeriod)
 
 // Also reachable as Achievement::AchievementType (model/Records.h).
 enum class AchievementType {
@@ -63,8 +85,10 @@ enum class AchievementType {
     consistency,
     marathon,
 };
+Q_ENUM_NS(AchievementType)
 
 enum class NotificationBannerType { sessionComplete, achievementUnlocked, milestone, streakReminder, encouragement };
+Q_ENUM_NS(NotificationBannerType)
 
 // Name tables, one per enumeration, in declaration order. Stored names never change: they are
 // part of the defaults file, the database and the banner history.
@@ -88,6 +112,15 @@ struct EnumNames<AppMode> {
     static constexpr std::array<std::pair<AppMode, std::string_view>, 2> table{{
         {AppMode::clock, "clock"},
         {AppMode::pomodoro, "pomodoro"},
+    }};
+};
+
+template <>
+struct EnumNames<AppPage> {
+    static constexpr std::array<std::pair<AppPage, std::string_view>, 3> table{{
+        {AppPage::clock, "clock"},
+        {AppPage::focus, "focus"},
+        {AppPage::settings, "settings"},
     }};
 };
 
@@ -200,6 +233,17 @@ constexpr std::span<const E> allCases()
     return detail::casesOf<E>;
 }
 
+// Whether `value` is one of E's cases; a number from QML can be anything.
+template <ModelEnum E>
+constexpr bool isCase(E value)
+{
+    for (const auto& entry : EnumNames<E>::table) {
+        if (entry.first == value)
+            return true;
+    }
+    return false;
+}
+
 template <ModelEnum E>
 QString storedName(E value)
 {
@@ -219,6 +263,7 @@ std::optional<E> fromStoredName(QStringView text)
 
 inline std::optional<TimerMode> timerModeFromStoredName(QStringView t) { return fromStoredName<TimerMode>(t); }
 inline std::optional<AppMode> appModeFromStoredName(QStringView t) { return fromStoredName<AppMode>(t); }
+inline std::optional<AppPage> appPageFromStoredName(QStringView t) { return fromStoredName<AppPage>(t); }
 inline std::optional<SoundOption> soundOptionFromStoredName(QStringView t) { return fromStoredName<SoundOption>(t); }
 inline std::optional<QuoteCategory> quoteCategoryFromStoredName(QStringView t) { return fromStoredName<QuoteCategory>(t); }
 inline std::optional<AppTheme> appThemeFromStoredName(QStringView t) { return fromStoredName<AppTheme>(t); }

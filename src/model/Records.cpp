@@ -201,6 +201,11 @@ std::optional<Achievement> Achievement::fromJson(const QJsonObject& object, QStr
     return finish(r, std::move(a), error);
 }
 
+QString Achievement::idText() const
+{
+    return uuidString(id);
+}
+
 QVariantMap Achievement::toVariantMap() const
 {
     QVariantMap map{
@@ -264,6 +269,11 @@ std::optional<NotificationBanner> NotificationBanner::fromJson(const QJsonObject
         .actionIdentifier = r.optionalText(QStringLiteral("actionIdentifier")),
     };
     return finish(r, std::move(b), error);
+}
+
+QString NotificationBanner::idText() const
+{
+    return uuidString(id);
 }
 
 QVariantMap NotificationBanner::toVariantMap() const

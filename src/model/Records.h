@@ -6,6 +6,9 @@
 // Each record has toJson() (no value when a number is not finite or a date invalid),
 // static fromJson(object, &error) (strict; see model/Json.h) and toVariantMap() for QML.
 // Dates are UTC instants (QDateTime); in JSON, seconds since 2001-01-01 UTC.
+// The records the views show (StatsSummary, Achievement, NotificationBanner) are gadgets with
+// read-only properties, registered for QML by the engine module (statsSummary, achievement,
+// notificationBanner); Q_GADGET declares nothing per object, so they stay aggregates.
 
 #include "model/Enums.h"
 #include "model/Json.h"
@@ -14,6 +17,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QUuid>
 #include <QVariantList>
@@ -40,6 +44,17 @@ struct FocusSession {
 
 // Statistics of one period; computed, never stored.
 struct StatsSummary {
+    Q_GADGET
+    Q_PROPERTY(qint64 totalSessions MEMBER totalSessions CONSTANT)
+    Q_PROPERTY(qint64 totalFocusTime MEMBER totalFocusTime CONSTANT)
+    Q_PROPERTY(qint64 completedSessions MEMBER completedSessions CONSTANT)
+    Q_PROPERTY(double completionRate MEMBER completionRate CONSTANT)
+    Q_PROPERTY(qint64 averageSessionLength MEMBER averageSessionLength CONSTANT)
+    Q_PROPERTY(qint64 currentStreak MEMBER currentStreak CONSTANT)
+    Q_PROPERTY(qint64 bestStreak MEMBER bestStreak CONSTANT)
+    Q_PROPERTY(qint64 totalTasksCompleted MEMBER totalTasksCompleted CONSTANT)
+
+public:
     qint64 totalSessions = 0;
     qint64 totalFocusTime = 0; // minutes
     qint64 completedSessions = 0;
@@ -68,6 +83,20 @@ struct ChartData {
 };
 
 struct Achievement {
+    Q_GADGET
+    // The id's text form, as QML has no UUIDs.
+    Q_PROPERTY(QString achievementId READ idText CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString description MEMBER description CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(vorela::AchievementType type MEMBER type CONSTANT)
+    Q_PROPERTY(double progress MEMBER progress CONSTANT)
+    Q_PROPERTY(double target MEMBER target CONSTANT)
+    Q_PROPERTY(bool unlocked MEMBER unlocked CONSTANT)
+    // An invalid date while there is none.
+    Q_PROPERTY(QDateTime unlockedDate READ unlockedDateOrInvalid CONSTANT)
+
+public:
     using AchievementType = vorela::AchievementType;
 
     QUuid id{};
@@ -80,6 +109,10 @@ struct Achievement {
     bool unlocked = false;
     std::optional<QDateTime> unlockedDate{};
 
+    QString idText() const;
+    QDateTime unlockedDateOrInvalid() const { return unlockedDate.value_or(QDateTime()); }
+    bool operator==(const Achievement&) const = default;
+
     std::optional<QJsonObject> toJson() const;
     static std::optional<Achievement> fromJson(const QJsonObject& object, QString* error = nullptr);
     QVariantMap toVariantMap() const;
@@ -88,6 +121,21 @@ struct Achievement {
 // An in-app banner. Every banner value gets a fresh id when made, and reading one from JSON
 // gives another fresh id (the stored "id" is written but never read back).
 struct NotificationBanner {
+    Q_GADGET
+    // The id's text form, the one NotificationService.dismissBanner(id) takes.
+    Q_PROPERTY(QString id READ idText CONSTANT)
+    Q_PROPERTY(vorela::NotificationBannerType type MEMBER type CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString message MEMBER message CONSTANT)
+    Q_PROPERTY(QDateTime timestamp MEMBER timestamp CONSTANT)
+    Q_PROPERTY(bool isRead MEMBER isRead CONSTANT)
+    // Empty while absent.
+    Q_PROPERTY(QString actionText READ actionTextOrEmpty CONSTANT)
+    Q_PROPERTY(QString actionIdentifier READ actionIdentifierOrEmpty CONSTANT)
+    // Both action texts are present: the banner offers its action.
+    Q_PROPERTY(bool hasAction READ hasAction CONSTANT)
+
+public:
     QUuid id = QUuid::createUuid();
     NotificationBannerType type = NotificationBannerType::sessionComplete;
     QString title{};
@@ -101,6 +149,11 @@ struct NotificationBanner {
     static NotificationBanner make(NotificationBannerType type, QString title, QString message, QDateTime timestamp,
                                    bool isRead = false, std::optional<QString> actionText = std::nullopt,
                                    std::optional<QString> actionIdentifier = std::nullopt);
+
+    QString idText() const;
+    QString actionTextOrEmpty() const { return actionText.value_or(QString()); }
+    QString actionIdentifierOrEmpty() const { return actionIdentifier.value_or(QString()); }
+    bool hasAction() const { return actionText.has_value() && actionIdentifier.has_value(); }
 
     std::optional<QJsonObject> toJson() const;
     static std::optional<NotificationBanner> fromJson(const QJsonObject& object, QString* error = nullptr);

@@ -78,6 +78,8 @@ void AudioService::preloadSounds()
 
 void AudioService::playSound(SoundOption sound, float volume)
 {
+    if (!isCase(sound))
+        return;
     if (m_audioPlayer) {
         m_audioPlayer->stop();
         m_audioPlayer = nullptr;
@@ -110,12 +112,6 @@ void AudioService::playSound(SoundOption sound, float volume)
     m_audioPlayer->setVolume(volume);
     m_audioPlayer->play();
     Log::line(QStringLiteral("🔊 Playing sound: %1").arg(displayName(sound)));
-}
-
-void AudioService::playSound(const QString& soundName, double volume)
-{
-    if (std::optional<SoundOption> sound = soundOptionFromStoredName(soundName))
-        playSound(*sound, float(volume));
 }
 
 void AudioService::stopAudioPlayer()

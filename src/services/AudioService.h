@@ -22,6 +22,8 @@ class AudioService : public QObject, public AudioServiceProtocol
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 public:
     // Where the application keeps its sounds (a Qt resource folder).
@@ -32,9 +34,8 @@ public:
     AudioService(QString soundDirectory, AudioPlayerFactory factory, QObject* parent = nullptr);
     ~AudioService() override;
 
-    void playSound(SoundOption sound, float volume) override;
-    // The same for QML, with the sound's stored name ("bellSoft"); an unknown name plays nothing.
-    Q_INVOKABLE void playSound(const QString& soundName, double volume);
+    // From QML as playSound(Model.SoundOption.bellSoft, 0.7); a value that is no sound plays nothing.
+    Q_INVOKABLE void playSound(vorela::SoundOption sound, float volume) override;
     void preloadSounds();
 
     // The player of the sound that plays or played last; none after a failed start.

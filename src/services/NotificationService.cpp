@@ -1,8 +1,7 @@
 #include "NotificationService.h"
 
-#include "engine/SettingsManager.h"
-#include "engine/StatsManager.h"
 #include "model/Json.h"
+#include "model/StoredPreference.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -26,15 +25,6 @@ const QString kRecentUnlockKey = QStringLiteral("recent_achievement_unlock");
 const QString kRecentUnlockTimeKey = QStringLiteral("recent_achievement_time");
 const QString kStartNextSession = QStringLiteral("start_next_session");
 const QString kViewAchievements = QStringLiteral("view_achievements");
-
-// A stored flag counts only when it is a flag; anything else means the default, on.
-bool storedFlag(const QString& key)
-{
-    const std::optional<UserDefaults::Value> value = UserDefaults::standard().objectForKey(key);
-    if (const bool* flag = value ? std::get_if<bool>(&*value) : nullptr)
-        return *flag;
-    return true;
-}
 
 // Drops the fraction; none when the value has no integer (not finite, or beyond 64 bits).
 std::optional<qint64> truncated(double value)
@@ -130,12 +120,10 @@ void NotificationService::achievementUnlocked(const Achievement& achievement)
 
 bool NotificationService::systemNotificationsEnabled() const
 {
-    if (m_statsManager) {
-        if (SettingsManager* settings = m_statsManager->settingsManager())
-            return settings->showNotifications();
-    }
+    if (m_context)
+        return m_context->showNotifications();
     // Not wired yet: the stored preference, which the settings manager would read.
-    return storedFlag(QStringLiteral("showNotifications"));
+    return storedFlag(QStringLiteral("showNotifications"), true);
 }
 
 void NotificationService::scheduleTimerNotification(const QString& title, const QString& body, double timeInterval)
@@ -195,11 +183,11 @@ QString NotificationService::sessionCompleteMessage(TimerMode mode, qint64 durat
 
 void NotificationService::loadSettings()
 {
-    setEnableInAppBanners(storedFlag(kBannersKey));
-    setEnableMilestoneNotifications(storedFlag(kMilestonesKey));
-    setEnableAchievementCelebrations(storedFlag(kAchievementsKey));
-    setEnableStreakReminders(storedFlag(kStreaksKey));
-    setEnableEncouragementMessages(storedFlag(kEncouragementKey));
+    setEnableInAppBanners(storedFlag(kBannersKey, true));
+    setEnableMilestoneNotifications(storedFlag(kMilestonesKey, true));
+    setEnableAchievementCelebrations(storedFlag(kAchievementsKey, true));
+    setEnableStreakReminders(storedFlag(kStreaksKey, true));
+    setEnableEncouragementMessages(storedFlag(kEncouragementKey, true));
 }
 
 void NotificationService::saveSettings()
@@ -287,9 +275,9 @@ std::optional<QString> NotificationService::milestoneMessage(const Achievement& 
 
 void NotificationService::checkMilestones()
 {
-    if (!m_statsManager || !m_enableMilestoneNotifications)
+    if (!m_context || !m_enableMilestoneNotifications)
         return;
-    const QList<Achievement> achievements = m_statsManager->achievements();
+    const QList<Achievement> achievements = m_context->achievementList();
     for (const Achievement& achievement : achievements) {
         if (const std::optional<double> fraction = milestoneFraction(achievement))
             showMilestoneBanner(achievement, *fraction);
@@ -442,9 +430,17 @@ void NotificationService::setCurrentBanner(std::optional<NotificationBanner> ban
     emit currentBannerChanged();
 }
 
-QVariant NotificationService::currentBannerValue() const
+NotificationBanner NotificationService::shownBanner() const
 {
-    return m_currentBanner ? QVariant(m_currentBanner->toVariantMap()) : QVariant();
+    if (m_currentBanner)
+        return *m_currentBanner;
+    // The null id: a dismissal that a view holds on to can never match a banner.
+    static const NotificationBanner none = [] {
+        NotificationBanner banner;
+        banner.id = QUuid();
+        return banner;
+    }();
+    return none;
 }
 
 QVariantList NotificationService::recentNotificationsValue() const

@@ -4,6 +4,7 @@
 #include "model/Records.h"
 #include "platform/Scheduler.h"
 #include "platform/SystemNotifier.h"
+#include "services/NotificationContext.h"
 #include "services/NotificationServiceProtocol.h"
 
 #include <QList>
@@ -18,9 +19,6 @@
 
 namespace vorela {
 
-class StatsManager;
-class TimerManager;
-
 // Tells the user that a period ended or an achievement unlocked: desktop notifications through
 // the SystemNotifier, and the in-app banners (one shown at a time, the rest queued, a history of
 // the last 20 kept for seven days). The application has one instance; the timer and the
@@ -30,14 +28,17 @@ class NotificationService : public QObject, public NotificationServiceProtocol
 {
     Q_OBJECT
     QML_ELEMENT
+    // The model's enumerations stay scoped here too: their cases (focus, ...) would clash.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_UNCREATABLE("NotificationService is created by the application")
 
     Q_PROPERTY(bool permissionGranted READ permissionGranted NOTIFY permissionGrantedChanged)
     // "notDetermined", "denied", "authorized" or "provisional".
     Q_PROPERTY(QString permissionStatus READ permissionStatusName NOTIFY permissionStatusChanged)
     Q_PROPERTY(bool showingBanner READ showingBanner NOTIFY showingBannerChanged)
-    // The banner on screen as a map (NotificationBanner::toVariantMap), or null.
-    Q_PROPERTY(QVariant currentBanner READ currentBannerValue NOTIFY currentBannerChanged)
+    // The banner on screen (notificationService.currentBanner.title, .hasAction, ...); while
+    // showingBanner is false, a banner with no texts whose id names no banner.
+    Q_PROPERTY(vorela::NotificationBanner currentBanner READ shownBanner NOTIFY currentBannerChanged)
     Q_PROPERTY(QVariantList recentNotifications READ recentNotificationsValue NOTIFY recentNotificationsChanged)
     Q_PROPERTY(QVariantList activeBanners READ activeBannersValue NOTIFY activeBannersChanged)
     // The five preferences; the settings page sets them and then calls saveSettings().
@@ -67,19 +68,11 @@ public:
     void sessionCompleted(TimerMode mode, qint64 duration, bool completed) override;
     void achievementUnlocked(const Achievement& achievement) override;
 
-    // System notifications.
-    void scheduleTimerNotification(const QString& title, const QString& body, double timeInterval);
-    void scheduleAchievementNotification(const Achievement& achievement);
     static QString sessionCompleteMessage(TimerMode mode, qint64 duration);
     Q_INVOKABLE void loadSettings();
     Q_INVOKABLE void saveSettings();
     Q_INVOKABLE void clearAllNotifications();
 
-    // Banners, history and milestones.
-    QString sessionCompleteTitle(TimerMode mode) const;
-    QString achievementTitle() const;
-    void checkMilestones();
-    void showMilestoneBanner(const Achievement& achievement, double fraction);
     // The first milestone fraction whose window holds the achievement's progress; none for an
     // unlocked achievement, or when no fraction matches.
     static std::optional<double> milestoneFraction(const Achievement& achievement);
@@ -87,17 +80,12 @@ public:
     // finite number that fits an integer.
     static std::optional<QString> milestoneMessage(const Achievement& achievement, double fraction);
     void showBanner(const NotificationBanner& banner); // any thread
-    void presentBanner(const NotificationBanner& banner);
     // Hides the banner on screen and brings the next waiting one 0.5 s later. Given a banner's
     // id (its text form), it acts only while that banner is the one shown; with nothing shown
     // it does nothing, so a late or repeated dismissal never takes down the banner after it.
     Q_INVOKABLE void dismissBanner(const QString& bannerId = QString());
-    void showNextQueuedBanner();
     void markAsRead(const QUuid& bannerId);
     Q_INVOKABLE void markAsRead(const QString& bannerId);
-    void loadRecentNotifications();
-    void saveRecentNotifications();
-    void recordAchievementUnlock(const Achievement& achievement);
 
     // Published state.
     bool permissionGranted() const { return m_permissionGranted; }
@@ -107,7 +95,7 @@ public:
     const std::optional<NotificationBanner>& currentBanner() const { return m_currentBanner; }
     const QList<NotificationBanner>& recentNotifications() const { return m_recentNotifications; }
     const QList<NotificationBanner>& activeBanners() const { return m_activeBanners; }
-    QVariant currentBannerValue() const;
+    NotificationBanner shownBanner() const;
     QVariantList recentNotificationsValue() const;
     QVariantList activeBannersValue() const;
 
@@ -122,15 +110,13 @@ public:
     void setEnableStreakReminders(bool value);
     void setEnableEncouragementMessages(bool value);
 
-    // Set by the start-up wiring.
+    // Set by the start-up wiring. The context (the statistics manager) is not owned and must
+    // outlive the service; without one there are no milestones, and the stored
+    // "showNotifications" preference decides about desktop notifications.
     const std::optional<QString>& userName() const { return m_userName; }
     void setUserName(std::optional<QString> name) { m_userName = std::move(name); }
-    StatsManager* statsManager() const { return m_statsManager; }
-    void setStatsManager(StatsManager* manager) { m_statsManager = manager; }
-    TimerManager* timerManager() const { return m_timerManager; }
-    void setTimerManager(TimerManager* manager) { m_timerManager = manager; }
-
-    SystemNotifier& center() const { return m_center; }
+    NotificationContext* context() const { return m_context; }
+    void setContext(NotificationContext* context) { m_context = context; }
 
 signals:
     void permissionGrantedChanged();
@@ -147,7 +133,18 @@ signals:
 
 private:
     bool onOwnThread() const;
-    // The "System Notifications" preference of the settings manager.
+    void scheduleTimerNotification(const QString& title, const QString& body, double timeInterval);
+    void scheduleAchievementNotification(const Achievement& achievement);
+    QString sessionCompleteTitle(TimerMode mode) const;
+    QString achievementTitle() const;
+    void checkMilestones();
+    void showMilestoneBanner(const Achievement& achievement, double fraction);
+    void presentBanner(const NotificationBanner& banner);
+    void showNextQueuedBanner();
+    void loadRecentNotifications();
+    void saveRecentNotifications();
+    void recordAchievementUnlock(const Achievement& achievement);
+    // The "System Notifications" preference.
     bool systemNotificationsEnabled() const;
     std::optional<QString> personalName() const;
     void show(const NotificationBanner& banner);
@@ -169,8 +166,7 @@ private:
     bool m_enableEncouragementMessages = true;
 
     std::optional<QString> m_userName;
-    StatsManager* m_statsManager = nullptr;
-    TimerManager* m_timerManager = nullptr;
+    NotificationContext* m_context = nullptr;
 
     // Between a dismissal and the next waiting banner: banners arriving then wait their turn.
     bool m_inGap = false;

@@ -1,23 +1,19 @@
 #include "app/AppNavigationManager.h"
 #include "platform/Scheduler.h"
 
-#include "LogCapture.h"
+#include "Fixture.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace vorela;
-using vorela::testing::LogCapture;
 using Direction = AppNavigationManager::TransitionDirection;
 
 namespace {
 
-class AppNavigationManagerTest : public ::testing::Test {
+class AppNavigationManagerTest : public vorela::testing::Fixture {
 protected:
-    FakeScheduler scheduler;
-    ScopedScheduler scopedScheduler{scheduler};
-    LogCapture log;
     AppNavigationManager navigation;
 };
 
@@ -65,8 +61,7 @@ TEST_F(AppNavigationManagerTest, EachChangeRecordsDirectionPreviousPageHistoryAn
         EXPECT_EQ(navigation.navigationHistory(), history);
         EXPECT_EQ(log.lines(), QStringList{QString::fromUtf8(step.logged)});
     }
-    EXPECT_EQ(navigation.navigationHistoryNames(),
-              (QStringList{"clock", "settings", "focus", "clock", "focus"}));
+    EXPECT_EQ(navigation.property("navigationHistory").value<QList<AppPage>>(), history);
 }
 
 TEST_F(AppNavigationManagerTest, TransitionFlagClearsSixTenthsOfASecondAfterTheFirstChange)
@@ -99,7 +94,7 @@ TEST_F(AppNavigationManagerTest, HistoryKeepsTheLastTenPages)
 TEST_F(AppNavigationManagerTest, BindingWriteAssignsWithoutNavigating)
 {
     QSignalSpy changes(&navigation, &AppNavigationManager::currentPageChanged);
-    navigation.setProperty("currentPage", QStringLiteral("settings"));
+    navigation.setProperty("currentPage", QVariant::fromValue(AppPage::settings));
     EXPECT_EQ(navigation.currentPage(), AppPage::settings);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(navigation.navigationHistory(), QList<AppPage>{AppPage::clock});
@@ -107,13 +102,18 @@ TEST_F(AppNavigationManagerTest, BindingWriteAssignsWithoutNavigating)
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
-TEST_F(AppNavigationManagerTest, ViewsNavigateByPageName)
+TEST_F(AppNavigationManagerTest, ViewsNavigateByTypedPage)
 {
-    QMetaObject::invokeMethod(&navigation, "navigate", Q_ARG(QString, QStringLiteral("focus")), Q_ARG(bool, true));
-    EXPECT_EQ(navigation.property("currentPage").toString(), QStringLiteral("focus"));
-    EXPECT_EQ(navigation.property("previousPage").toString(), QStringLiteral("clock"));
-    EXPECT_EQ(navigation.property("transitionDirection").toString(), QStringLiteral("forward"));
-    navigation.navigate(QStringLiteral("Settings"), true); // names are exact
+    EXPECT_FALSE(navigation.property("hasPreviousPage").toBool());
+    EXPECT_EQ(navigation.property("previousPage").value<AppPage>(), AppPage::clock); // none yet
+    QMetaObject::invokeMethod(&navigation, "navigate", Q_ARG(vorela::AppPage, AppPage::focus), Q_ARG(bool, true));
+    EXPECT_EQ(navigation.property("currentPage").value<AppPage>(), AppPage::focus);
+    EXPECT_EQ(navigation.property("previousPage").value<AppPage>(), AppPage::clock);
+    EXPECT_TRUE(navigation.property("hasPreviousPage").toBool());
+    EXPECT_EQ(navigation.property("transitionDirection").value<Direction>(), Direction::forward);
+    // A number that is no page goes nowhere.
+    navigation.navigate(static_cast<AppPage>(3), true);
+    navigation.setProperty("currentPage", QVariant::fromValue(static_cast<AppPage>(-1)));
     EXPECT_EQ(navigation.currentPage(), AppPage::focus);
 }
 

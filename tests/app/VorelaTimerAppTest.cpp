@@ -14,7 +14,7 @@
 #include "services/AudioService.h"
 #include "services/NotificationService.h"
 
-#include "LogCapture.h"
+#include "Fixture.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -24,22 +24,18 @@
 #include <gtest/gtest.h>
 
 using namespace vorela;
-using vorela::testing::LogCapture;
 
 namespace {
 
-class VorelaTimerAppTest : public ::testing::Test {
+class VorelaTimerAppTest : public vorela::testing::Fixture {
 protected:
-    FakeClock clock{QDateTime(QDate(2026, 6, 15), QTime(9, 30), QTimeZone::utc())};
-    FakeScheduler scheduler{&clock};
-    ManualBackgroundQueue background;
+    VorelaTimerAppTest()
+        : Fixture(QDateTime(QDate(2026, 6, 15), QTime(9, 30), QTimeZone::utc()), QTimeZone::utc())
+    {
+    }
+
     FakeScreenInfo screens{QRect(0, 0, 1920, 1055)};
-    UserDefaults defaults{QString()};
-    ScopedClock scopedClock{clock};
-    ScopedScheduler scopedScheduler{scheduler};
-    ScopedBackgroundQueue scopedBackground{background};
     ScopedScreenInfo scopedScreens{screens};
-    ScopedUserDefaults scopedDefaults{defaults};
     QTemporaryDir dir;
 
     // A root view that asks for the nine objects the way the real one does, by name.
@@ -75,8 +71,7 @@ TEST_F(VorelaTimerAppTest, WiringConnectsTheObjectsAndHandsOutTheStoredName)
     EXPECT_EQ(timer.audioService(), static_cast<AudioServiceProtocol*>(&app.audioService()));
     EXPECT_EQ(timer.notificationService(), static_cast<NotificationServiceProtocol*>(&app.notificationService()));
     EXPECT_EQ(timer.analyticsService(), nullptr);
-    EXPECT_EQ(app.notificationService().statsManager(), &app.statsManager());
-    EXPECT_EQ(app.notificationService().timerManager(), &timer);
+    EXPECT_EQ(app.notificationService().context(), static_cast<NotificationContext*>(&app.statsManager()));
     // The statistics report unlocks to the same service the window shows.
     EXPECT_EQ(app.statsManager().notificationService(),
               static_cast<NotificationServiceProtocol*>(&app.notificationService()));
@@ -131,7 +126,6 @@ TEST_F(VorelaTimerAppTest, WindowContentGivesTheRootViewTheNineObjectsAndItsWind
 
 TEST_F(VorelaTimerAppTest, RootViewThatCannotBeLoadedIsReported)
 {
-    LogCapture log;
     VorelaTimerApp app;
     EXPECT_EQ(app.windowContent(QUrl::fromLocalFile(dir.filePath(QStringLiteral("Missing.qml")))), nullptr);
     EXPECT_FALSE(log.startingWith(QStringLiteral("❌ ")).isEmpty());

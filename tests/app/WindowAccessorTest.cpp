@@ -6,18 +6,18 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "Fixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace vorela;
 
 namespace {
 
-class WindowAccessorTest : public ::testing::Test {
+class WindowAccessorTest : public vorela::testing::Fixture {
 protected:
     FakeScreenInfo screens{QRect(0, 0, 1920, 1055)};
     ScopedScreenInfo scopedScreens{screens};
-    FakeScheduler scheduler;
-    ScopedScheduler scopedScheduler{scheduler};
     WindowManager manager;
 };
 

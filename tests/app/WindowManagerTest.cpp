@@ -3,7 +3,7 @@
 #include "platform/HostWindow.h"
 #include "platform/Scheduler.h"
 
-#include "LogCapture.h"
+#include "Fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,13 @@
 #include <string>
 
 using namespace vorela;
-using vorela::testing::LogCapture;
 
 namespace {
 
-class WindowManagerTest : public ::testing::Test {
+class WindowManagerTest : public vorela::testing::Fixture {
 protected:
     FakeScreenInfo screens{QRect(0, 0, 1920, 1055)};
     ScopedScreenInfo scopedScreens{screens};
-    FakeScheduler scheduler;
-    ScopedScheduler scopedScheduler{scheduler};
-    LogCapture log;
     WindowManager manager;
     FakeHostWindow window;
 
@@ -122,8 +118,6 @@ TEST_F(WindowManagerTest, FirstWindowIsConfiguredSizedCentredAndGivenTheFullLayo
     EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(460, 25 + 152));
     EXPECT_TRUE(log.contains(QStringLiteral("✨ INITIAL WINDOW SIZE SET: 1000.0 x 750.0")));
     EXPECT_TRUE(log.contains(QStringLiteral("🔒 Minimum size constraint: 900.0 x 590.8")));
-    EXPECT_TRUE(manager.didApplyInitialSize());
-    EXPECT_FALSE(manager.lastAppliedCompact().has_value());
 
     // The layout comes on a later turn.
     scheduler.runPending();
@@ -131,11 +125,11 @@ TEST_F(WindowManagerTest, FirstWindowIsConfiguredSizedCentredAndGivenTheFullLayo
     EXPECT_FALSE(window.isFrameless());
     EXPECT_EQ(window.maximumSize(), HostWindow::unlimitedSize());
     EXPECT_EQ(window.cornerRadius(), 0);
-    EXPECT_EQ(manager.lastAppliedCompact(), false);
-    EXPECT_EQ(manager.lastAppliedAlwaysOnTop(), false);
-    EXPECT_FALSE(manager.isApplyingModeChange());
     EXPECT_EQ(window.contentSizeChanges, 1); // the size was already right
     EXPECT_TRUE(log.startingWith(QStringLiteral("🖥️ FULL MODE")).isEmpty());
+    // The full layout with no pin counts as applied: the same flags again queue nothing.
+    manager.applyWindowMode();
+    EXPECT_EQ(scheduler.pendingCount(), 0);
 }
 
 TEST_F(WindowManagerTest, SameWindowAgainDoesNothing)
@@ -190,7 +184,6 @@ TEST_F(WindowManagerTest, CallWhileAChangeIsQueuedIsDropped)
     scheduler.runPending();
     // The window took the first call's layout although the flag went back.
     EXPECT_TRUE(window.isFrameless());
-    EXPECT_EQ(manager.lastAppliedCompact(), true);
     // Nothing re-checks by itself; the next call does.
     manager.applyWindowMode();
     scheduler.runPending();
@@ -254,12 +247,12 @@ TEST_F(WindowManagerTest, WindowGoneBeforeItsChangeRunsOnlyClearsTheMark)
     scheduler.runPending();
     manager.setIsCompact(true);
     manager.applyWindowMode();
-    ASSERT_TRUE(manager.isApplyingModeChange());
+    manager.applyWindowMode(); // a change is under way: dropped
+    ASSERT_EQ(scheduler.pendingCount(), 1);
     doomed.reset();
     scheduler.runPending();
-    EXPECT_FALSE(manager.isApplyingModeChange());
-    EXPECT_EQ(manager.lastAppliedCompact(), false);
-    // Cleared, so the next window takes the change at the next call.
+    // The mark is cleared and the compact layout counts as not applied, so the next window
+    // takes the change at the next call.
     attach();
     manager.applyWindowMode();
     scheduler.runPending();

@@ -1,12 +1,12 @@
 #include "engine/AppModeManager.h"
-#include "EngineTestSupport.h"
+#include "Fixture.h"
 
 using namespace vorela;
-using vorela::testing::EngineFixture;
+using vorela::testing::Fixture;
 
 namespace {
 
-class AppModeManagerTest : public EngineFixture {};
+class AppModeManagerTest : public Fixture {};
 
 TEST_F(AppModeManagerTest, FirstRunShowsTheTimerAndStoresNothing)
 {
@@ -32,7 +32,7 @@ TEST_F(AppModeManagerTest, OnlyTheExactTextClockMeansClock)
     for (const auto& c : cases) {
         defaults.set(QStringLiteral("appMode"), c.stored);
         AppModeManager manager;
-        EXPECT_EQ(manager.currentMode(), c.expected) << manager.currentModeName().toStdString();
+        EXPECT_EQ(manager.currentMode(), c.expected) << storedName(manager.currentMode()).toStdString();
     }
 }
 
@@ -51,15 +51,16 @@ TEST_F(AppModeManagerTest, EveryWriteStoresAndNotifiesEvenWhenUnchanged)
     EXPECT_EQ(notifications, 2);
     EXPECT_EQ(defaults.stringForKey(QStringLiteral("appMode")), QStringLiteral("clock"));
 
-    manager.setCurrentModeName(QStringLiteral("pomodoro")); // the QML binding's way in
+    // The QML binding's way in.
+    EXPECT_TRUE(manager.setProperty("currentMode", QVariant::fromValue(AppMode::pomodoro)));
     EXPECT_EQ(defaults.stringForKey(QStringLiteral("appMode")), QStringLiteral("pomodoro"));
     EXPECT_EQ(notifications, 3);
 }
 
-TEST_F(AppModeManagerTest, AnUnknownNameFromTheViewsChangesNothing)
+TEST_F(AppModeManagerTest, ANumberThatIsNoModeFromTheViewsChangesNothing)
 {
     AppModeManager manager;
-    manager.setCurrentModeName(QStringLiteral("Clock"));
+    manager.setProperty("currentMode", QVariant::fromValue(static_cast<AppMode>(7)));
     EXPECT_EQ(manager.currentMode(), AppMode::pomodoro);
     EXPECT_FALSE(defaults.contains(QStringLiteral("appMode")));
 }

@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "RecordingServices.h"
 #include "engine/StatsManager.h"
 #include "engine/TimerManager.h"
 

@@ -1,3 +1,4 @@
+#include "Fixture.h"
 #include "engine/GreetingManager.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
@@ -22,14 +23,12 @@ QDateTime local(int hour, int minute, int second = 0, int msec = 0)
     return QDateTime(QDate(2026, 6, 15), QTime(hour, minute, second, msec), berlin);
 }
 
-class GreetingManagerTest : public ::testing::Test {
+class GreetingManagerTest : public vorela::testing::Fixture {
 protected:
-    FakeClock clock{local(10, 0), berlin};
-    FakeScheduler scheduler{&clock};
-    UserDefaults defaults{QString()};
-    ScopedClock scopedClock{clock};
-    ScopedScheduler scopedScheduler{scheduler};
-    ScopedUserDefaults scopedDefaults{defaults};
+    GreetingManagerTest()
+        : Fixture(local(10, 0), berlin)
+    {
+    }
 
     // Draws come from this list in turn (modulo the table's size).
     QList<qsizetype> draws{0};
@@ -64,7 +63,6 @@ TEST_P(GreetingPeriodTest, HourGivesThePartOfTheDay)
     const PeriodCase c = GetParam();
     clock.setNow(local(c.hour, c.minute, 59, 999));
     auto greetings = make();
-    EXPECT_EQ(greetings->currentPeriodKey(), QLatin1String(c.period));
     EXPECT_EQ(greetings->currentGreeting(), QLatin1String(c.greeting));
 }
 
@@ -119,7 +117,6 @@ TEST_F(GreetingManagerTest, FixedGreetingStaysUntilThePartOfTheDayChanges)
     EXPECT_EQ(published.count(), 0);
     scheduler.advance(1.01); // the refresh at 12:00
     EXPECT_EQ(greetings->currentGreeting(), QStringLiteral("Keep the momentum going"));
-    EXPECT_EQ(greetings->lastPeriodKey(), QStringLiteral("afternoon"));
     greetings->updateGreeting(true); // a forced update picks again within the same part
     EXPECT_EQ(greetings->currentGreeting(), QStringLiteral("Hope you're crushing it"));
 }
@@ -137,7 +134,6 @@ TEST_F(GreetingManagerTest, GreetingsOffEmptiesOnceAndBackOnPicksAgain)
     greetings->updateGreeting(true);
     EXPECT_EQ(greetings->currentGreeting(), QString());
     EXPECT_EQ(published.count(), 1); // already empty: nothing assigned
-    EXPECT_EQ(greetings->lastPeriodKey(), QStringLiteral("morning"));
 
     defaults.setBool(QStringLiteral("showGreetings"), true);
     greetings->updateGreeting(false); // same part of the day, but the greeting is empty

@@ -1,3 +1,4 @@
+#include "Fixture.h"
 #include "engine/QuoteTable.h"
 #include "engine/QuotesManager.h"
 #include "platform/Clock.h"
@@ -17,14 +18,12 @@ namespace {
 
 const QDateTime start = QDateTime(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc());
 
-class QuotesManagerTest : public ::testing::Test {
+class QuotesManagerTest : public vorela::testing::Fixture {
 protected:
-    FakeClock clock{start};
-    FakeScheduler scheduler{&clock};
-    UserDefaults defaults{QString()};
-    ScopedClock scopedClock{clock};
-    ScopedScheduler scopedScheduler{scheduler};
-    ScopedUserDefaults scopedDefaults{defaults};
+    QuotesManagerTest()
+        : Fixture(start, QTimeZone::utc())
+    {
+    }
 
     // Draws come from this list in turn (each taken modulo the count); counts are recorded.
     QList<qsizetype> draws{0};
@@ -37,6 +36,14 @@ protected:
             drawCounts.append(count);
             return draws.at(drawn++ % draws.size()) % count;
         });
+    }
+
+    // The position on show, as the manager keeps it in the store after every pick.
+    qint64 shownIndex() const { return defaults.integerForKey(QuotesManager::quotesKey); }
+    QuoteCategory shownCategory() const
+    {
+        return quoteCategoryFromStoredName(defaults.stringForKey(QuotesManager::categoryKey).value_or(QString()))
+            .value_or(QuoteCategory::motivation);
     }
 
     // A stored position: the category and index that the next run starts from.
@@ -77,12 +84,13 @@ TEST_F(QuotesManagerTest, FreshStoreShowsAQuoteAtOnceAndSavesThePosition)
     draws = {1}; // focus of the default selection motivation, focus, productivity
     auto quotes = make();
     EXPECT_EQ(drawCounts, QList<qsizetype>{3});
-    EXPECT_EQ(quotes->currentCategory(), QuoteCategory::focus);
+    EXPECT_EQ(shownCategory(), QuoteCategory::focus);
     EXPECT_EQ(quotes->currentQuote(), QStringLiteral("Where focus goes, energy flows."));
     EXPECT_EQ(defaults.integerForKey(QuotesManager::quotesKey), 0);
     EXPECT_EQ(defaults.stringForKey(QuotesManager::categoryKey), QStringLiteral("focus"));
     EXPECT_EQ(defaults.dateForKey(QuotesManager::lastUpdateKey), clock.now());
-    EXPECT_TRUE(quotes->isTimerActive());
+    scheduler.advance(quotes->quoteInterval()); // the rotation runs from the start
+    EXPECT_EQ(shownIndex(), 1);
 }
 
 // The manager starts with what the settings screen shows and stores.
@@ -100,6 +108,12 @@ TEST_F(QuotesManagerTest, StartsWithTheStoredRefreshIntervalAndPersonalisation)
         {UserDefaults::Value(7.5), 300},
         {UserDefaults::Value(qint64(0)), 300},
         {UserDefaults::Value(qint64(-4)), 300},
+        {UserDefaults::Value(12.0), 720},
+        {UserDefaults::Value(true), 300},
+        // From 1e15 minutes on, minutes x 60 is no longer exact.
+        {UserDefaults::Value(qint64(999'999'999'999'999)), 999'999'999'999'999 * 60.0},
+        {UserDefaults::Value(qint64(1'000'000'000'000'000)), 300},
+        {UserDefaults::Value(1e15), 300},
     };
     for (const Case& c : cases) {
         defaults.removeObject(QStringLiteral("quoteRefreshInterval"));
@@ -111,26 +125,28 @@ TEST_F(QuotesManagerTest, StartsWithTheStoredRefreshIntervalAndPersonalisation)
     }
     defaults.setBool(QStringLiteral("enablePersonalizedQuotes"), true);
     EXPECT_TRUE(make()->usePersonalization());
+    defaults.setString(QStringLiteral("enablePersonalizedQuotes"), QStringLiteral("YES")); // no flag
+    EXPECT_FALSE(make()->usePersonalization());
 }
 
 TEST_F(QuotesManagerTest, RotatesOnTheStoredPeriodAndOnANewOneAfterTheQuotesPageSetsIt)
 {
     defaults.setStringArray(QStringLiteral("selectedQuoteCategories"), {QStringLiteral("wisdom")});
     auto quotes = make();
-    ASSERT_EQ(quotes->currentIndex(), 0);
+    ASSERT_EQ(shownIndex(), 0);
     scheduler.advance(299);
-    EXPECT_EQ(quotes->currentIndex(), 0);
+    EXPECT_EQ(shownIndex(), 0);
     scheduler.advance(1);
-    EXPECT_EQ(quotes->currentIndex(), 1);
+    EXPECT_EQ(shownIndex(), 1);
     EXPECT_EQ(quotes->currentQuote(), quotesFor(QuoteCategory::wisdom).at(1));
 
     scheduler.advance(100);
     quotes->setQuoteInterval(600);
     quotes->startTimer();
     scheduler.advance(599);
-    EXPECT_EQ(quotes->currentIndex(), 1);
+    EXPECT_EQ(shownIndex(), 1);
     scheduler.advance(1);
-    EXPECT_EQ(quotes->currentIndex(), 2);
+    EXPECT_EQ(shownIndex(), 2);
 }
 
 TEST_F(QuotesManagerTest, PeriodOfNothingDoesNotSpin)
@@ -139,9 +155,9 @@ TEST_F(QuotesManagerTest, PeriodOfNothingDoesNotSpin)
     quotes->setQuoteInterval(0);
     quotes->startTimer();
     scheduler.advance(59);
-    EXPECT_EQ(quotes->currentIndex(), 0);
+    EXPECT_EQ(shownIndex(), 0);
     scheduler.advance(1);
-    EXPECT_EQ(quotes->currentIndex(), 1);
+    EXPECT_EQ(shownIndex(), 1);
 }
 
 TEST_F(QuotesManagerTest, SelectionDecidesTheCategory)
@@ -170,10 +186,10 @@ TEST_F(QuotesManagerTest, SelectionDecidesTheCategory)
         draws = c.draws;
         drawn = 0;
         auto quotes = make();
-        QList<QuoteCategory> got{quotes->currentCategory()};
+        QList<QuoteCategory> got{shownCategory()};
         for (int i = 1; i < c.expected.size(); ++i) {
             quotes->updateQuote(true);
-            got.append(quotes->currentCategory());
+            got.append(shownCategory());
         }
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(quotes->currentQuote(), quotesFor(c.expected.last()).at(0));
@@ -198,7 +214,7 @@ TEST_F(QuotesManagerTest, NameFillsThePlaceholderOnlyWhenPersonalisedAndPresent)
     defaults.setStringArray(QStringLiteral("selectedQuoteCategories"), {QStringLiteral("focus")});
     storePosition(QuoteCategory::focus, 10, 60);
     auto quotes = make();
-    ASSERT_EQ(quotes->currentIndex(), 10);
+    ASSERT_EQ(shownIndex(), 10);
     for (const Case& c : cases) {
         quotes->setUsePersonalization(c.personalised);
         quotes->setUserName(c.name);
@@ -234,10 +250,12 @@ TEST_F(QuotesManagerTest, StoredPositionIsRestoredAdvancedOrRepaired)
         // Reduced before adding: the largest integer neither overflows nor goes out of range.
         {std::numeric_limits<qint64>::max(), 301, 8},
         {std::numeric_limits<qint64>::min(), 301, 0},
-        // Anything but an integer counts as no index.
+        // Anything but a whole number counts as no index.
         {QStringLiteral("7"), 100, 0},
-        {3.0, 100, 0},
+        {3.5, 100, 0},
         {true, 301, 1},
+        // A whole double is a whole number, as for every stored number.
+        {3.0, 100, 3},
     };
     defaults.setStringArray(QStringLiteral("selectedQuoteCategories"), {QStringLiteral("leadership")});
     int row = 0;
@@ -246,7 +264,7 @@ TEST_F(QuotesManagerTest, StoredPositionIsRestoredAdvancedOrRepaired)
         storePosition(QuoteCategory::leadership, 0, c.secondsAgo);
         defaults.set(QuotesManager::quotesKey, c.storedIndex);
         auto quotes = make();
-        EXPECT_EQ(quotes->currentIndex(), c.expectedIndex);
+        EXPECT_EQ(shownIndex(), c.expectedIndex);
         EXPECT_EQ(defaults.integerForKey(QuotesManager::quotesKey), c.expectedIndex);
         EXPECT_EQ(quotes->currentQuote(),
                   QString(quotesFor(QuoteCategory::leadership).at(c.expectedIndex))
@@ -260,7 +278,7 @@ TEST_F(QuotesManagerTest, UnforcedUpdateWaitsForThePeriodAndKeepsTheCategory)
                             {QStringLiteral("wellness"), QStringLiteral("wisdom")});
     draws = {1};
     auto quotes = make();
-    ASSERT_EQ(quotes->currentCategory(), QuoteCategory::wisdom);
+    ASSERT_EQ(shownCategory(), QuoteCategory::wisdom);
     QSignalSpy published(quotes.get(), &QuotesManager::currentQuoteChanged);
     clock.advance(300); // not more than the period
     quotes->updateQuote(false);
@@ -270,14 +288,14 @@ TEST_F(QuotesManagerTest, UnforcedUpdateWaitsForThePeriodAndKeepsTheCategory)
     clock.advance(1);
     quotes->updateQuote(false);
     EXPECT_EQ(published.count(), 1);
-    EXPECT_EQ(quotes->currentCategory(), QuoteCategory::wisdom);
+    EXPECT_EQ(shownCategory(), QuoteCategory::wisdom);
     EXPECT_EQ(defaults.dateForKey(QuotesManager::lastUpdateKey), clock.now());
 
     // An emptied selection falls back to motivation even without a draw.
     defaults.setStringArray(QStringLiteral("selectedQuoteCategories"), {});
     clock.advance(301);
     quotes->updateQuote(false);
-    EXPECT_EQ(quotes->currentCategory(), QuoteCategory::motivation);
+    EXPECT_EQ(shownCategory(), QuoteCategory::motivation);
 }
 
 TEST_F(QuotesManagerTest, EveryPublicationNotifiesEvenWhenTheTextIsTheSame)

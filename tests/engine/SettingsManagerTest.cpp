@@ -1,17 +1,23 @@
-#include "EngineTestSupport.h"
+#include "Fixture.h"
 #include "engine/SettingsManager.h"
 
 #include <QMetaProperty>
 
 using namespace vorela;
-using vorela::testing::EngineFixture;
+using vorela::testing::Fixture;
 
 namespace {
 
-class SettingsManagerTest : public EngineFixture {};
+class SettingsManagerTest : public Fixture {};
 
-const QStringList kDefaultCategories{QStringLiteral("motivation"), QStringLiteral("focus"),
-                                     QStringLiteral("productivity")};
+const QVariant kDefaultCategories = QVariant::fromValue(
+    QList<QuoteCategory>{QuoteCategory::motivation, QuoteCategory::focus, QuoteCategory::productivity});
+
+template <typename T>
+QVariant typed(T value)
+{
+    return QVariant::fromValue(value);
+}
 
 // Every preference in declaration order with its default as QML sees it.
 const QList<std::pair<const char*, QVariant>> kDefaults{
@@ -31,15 +37,15 @@ const QList<std::pair<const char*, QVariant>> kDefaults{
     {"showTaskInPicture", false},
     {"soundEnabled", true},
     {"soundVolume", qint64(70)},
-    {"selectedSound", QStringLiteral("sparkle")},
-    {"displayPeriod", QStringLiteral("week")},
+    {"selectedSound", typed(SoundOption::sparkle)},
+    {"displayPeriod", typed(StatsPeriod::week)},
     {"showStreak", true},
     {"showAchievements", true},
     {"showTotalTime", false},
     {"showCompletionRate", false},
     {"showAverageSessionLength", false},
     {"enableNotificationsForAchievements", false},
-    {"visualizationType", QStringLiteral("bar")},
+    {"visualizationType", typed(VisualizationType::bar)},
     {"showTimerInMenuBar", true},
     {"showNotificationsInMenuBar", true},
 };
@@ -90,12 +96,12 @@ using Value = UserDefaults::Value;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SettingsReadTest,
     ::testing::Values(
-        // Flag, missing means false: the store's Boolean getter with its conversions.
+        // Flag, missing means false: only a stored Boolean counts, as for every flag.
         ReadCase{"FalseFlagAbsent", "clearMode", std::nullopt, false},
         ReadCase{"FalseFlagTrue", "clearMode", Value(true), true},
-        ReadCase{"FalseFlagTextYes", "clearMode", Value(QStringLiteral("YES")), true},
+        ReadCase{"FalseFlagTextYes", "clearMode", Value(QStringLiteral("YES")), false},
         ReadCase{"FalseFlagTextOther", "clearMode", Value(QStringLiteral("maybe")), false},
-        ReadCase{"FalseFlagInteger", "enablePersonalizedQuotes", Value(qint64(1)), true},
+        ReadCase{"FalseFlagInteger", "enablePersonalizedQuotes", Value(qint64(1)), false},
         // Flag, missing means true: only a stored Boolean counts.
         ReadCase{"TrueFlagAbsent", "showQuotes", std::nullopt, true},
         ReadCase{"TrueFlagFalse", "showQuotes", Value(false), false},
@@ -111,20 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NumberHugeDouble", "quoteRefreshInterval", Value(1e300), qint64(5)},
         ReadCase{"NumberFlag", "soundVolume", Value(true), qint64(70)},
         // Names.
-        ReadCase{"SoundAbsent", "selectedSound", std::nullopt, QStringLiteral("sparkle")},
-        ReadCase{"SoundKnown", "selectedSound", Value(QStringLiteral("gameShow")), QStringLiteral("gameShow")},
-        ReadCase{"SoundWrongCase", "selectedSound", Value(QStringLiteral("Chime")), QStringLiteral("sparkle")},
-        ReadCase{"SoundNotText", "selectedSound", Value(qint64(1)), QStringLiteral("sparkle")},
-        ReadCase{"PeriodKnown", "displayPeriod", Value(QStringLiteral("month")), QStringLiteral("month")},
-        ReadCase{"PeriodUnknown", "displayPeriod", Value(QStringLiteral("year")), QStringLiteral("week")},
-        ReadCase{"ChartKnown", "visualizationType", Value(QStringLiteral("area")), QStringLiteral("area")},
-        ReadCase{"ChartUnknown", "visualizationType", Value(QStringLiteral("pie")), QStringLiteral("bar")},
+        ReadCase{"SoundAbsent", "selectedSound", std::nullopt, typed(SoundOption::sparkle)},
+        ReadCase{"SoundKnown", "selectedSound", Value(QStringLiteral("gameShow")), typed(SoundOption::gameShow)},
+        ReadCase{"SoundWrongCase", "selectedSound", Value(QStringLiteral("Chime")), typed(SoundOption::sparkle)},
+        ReadCase{"SoundNotText", "selectedSound", Value(qint64(1)), typed(SoundOption::sparkle)},
+        ReadCase{"PeriodKnown", "displayPeriod", Value(QStringLiteral("month")), typed(StatsPeriod::month)},
+        ReadCase{"PeriodUnknown", "displayPeriod", Value(QStringLiteral("year")), typed(StatsPeriod::week)},
+        ReadCase{"ChartKnown", "visualizationType", Value(QStringLiteral("area")), typed(VisualizationType::area)},
+        ReadCase{"ChartUnknown", "visualizationType", Value(QStringLiteral("pie")), typed(VisualizationType::bar)},
         // Lists of names: unknown names dropped, order and repeats kept, empty stays empty.
         ReadCase{"ListAbsent", "selectedQuoteCategories", std::nullopt, kDefaultCategories},
         ReadCase{"ListFiltered", "selectedQuoteCategories",
                  Value(QStringList{QStringLiteral("focus"), QStringLiteral("bogus"), QStringLiteral("focus")}),
-                 QStringList{QStringLiteral("focus"), QStringLiteral("focus")}},
-        ReadCase{"ListEmpty", "selectedQuoteCategories", Value(QStringList{}), QStringList{}},
+                 typed(QList<QuoteCategory>{QuoteCategory::focus, QuoteCategory::focus})},
+        ReadCase{"ListEmpty", "selectedQuoteCategories", Value(QStringList{}), typed(QList<QuoteCategory>{})},
         ReadCase{"ListNotAList", "selectedQuoteCategories", Value(QStringLiteral("focus")), kDefaultCategories}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
@@ -179,17 +185,20 @@ TEST_F(SettingsManagerTest, ExactlyTheFourteenWrittenBackPreferencesCanBeSetAndE
     }
 }
 
-TEST_F(SettingsManagerTest, UnknownNamesFromTheViewsAreIgnoredOrDropped)
+// QML writes numbers; one that is no case is ignored, or dropped from a list.
+TEST_F(SettingsManagerTest, ValuesThatAreNoCaseFromTheViewsAreIgnoredOrDropped)
 {
     SettingsManager settings;
-    settings.setSelectedSoundName(QStringLiteral("GameShow"));
-    settings.setDisplayPeriodName(QStringLiteral("year"));
+    settings.setProperty("selectedSound", typed(static_cast<SoundOption>(7)));
+    settings.setProperty("displayPeriod", typed(static_cast<StatsPeriod>(-1)));
     EXPECT_EQ(settings.selectedSound(), SoundOption::sparkle);
     EXPECT_EQ(settings.displayPeriod(), StatsPeriod::week);
     EXPECT_FALSE(defaults.contains(QStringLiteral("selectedSound")));
     EXPECT_FALSE(defaults.contains(QStringLiteral("displayPeriod")));
 
-    settings.setSelectedQuoteCategoryNames({QStringLiteral("success"), QStringLiteral("Success")});
+    settings.setProperty("selectedQuoteCategories",
+                         typed(QList<QuoteCategory>{QuoteCategory::success, static_cast<QuoteCategory>(8)}));
+    EXPECT_EQ(settings.selectedQuoteCategories(), QList<QuoteCategory>{QuoteCategory::success});
     EXPECT_EQ(defaults.stringArrayForKey(QStringLiteral("selectedQuoteCategories")),
               QStringList{QStringLiteral("success")});
 }

@@ -1,7 +1,12 @@
-#include "EngineTestSupport.h"
+#include "RecordingServices.h"
 #include "engine/SettingsManager.h"
 #include "engine/StatsManager.h"
 
+#include <QMetaProperty>
+
+#include <QSignalSpy>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -22,18 +27,18 @@ protected:
         return id;
     }
 
-    static const Achievement* find(const QList<Achievement>& list, const QString& title)
+    static std::optional<Achievement> find(const QList<Achievement>& list, const QString& title)
     {
         for (const Achievement& a : list) {
             if (a.title == title)
-                return &a;
+                return a;
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     static double progressOf(const StatsManager& stats, const char* title)
     {
-        const Achievement* a = find(stats.achievements(), QString::fromUtf8(title));
+        const std::optional<Achievement> a = find(stats.achievementList(), QString::fromUtf8(title));
         return a ? a->progress : std::numeric_limits<double>::quiet_NaN();
     }
 
@@ -51,6 +56,30 @@ protected:
         }
     }
 
+    // Nothing is open: a recording finds no start time.
+    void expectNoSessionOpen(StatsManager& stats)
+    {
+        log.clear();
+        stats.recordSession(QStringLiteral("probe"), 1, true, TimerMode::focus);
+        settle();
+        EXPECT_TRUE(log.contains(QStringLiteral("❌ No start time found for session completion")));
+    }
+
+    // Recording `id` saves it with the start noted for it; the session is then closed.
+    void expectRecordedOnlyOnce(StatsManager& stats, const QString& id, const QDateTime& start,
+                                TimerMode mode = TimerMode::focus)
+    {
+        bool saved = false;
+        stats.recordSession(id, 1500, true, mode, [&](bool ok) { saved = ok; });
+        settle();
+        EXPECT_TRUE(saved);
+        const QList<FocusSession> stored = database.getSessions(StatsPeriod::all);
+        const auto it = std::find_if(stored.begin(), stored.end(), [&](const FocusSession& s) { return s.id == id; });
+        ASSERT_NE(it, stored.end());
+        EXPECT_EQ(it->startedAt, start);
+        expectNoSessionOpen(stats);
+    }
+
     RecordingNotificationService notifications;
 };
 
@@ -59,7 +88,7 @@ TEST_F(StatsManagerTest, AFreshStoreGetsTheEightDefaultsAndTheFirstLoadPublishes
     StatsManager stats(database);
     EXPECT_TRUE(stats.isLoading());
     QStringList titles;
-    for (const Achievement& a : stats.achievements()) {
+    for (const Achievement& a : stats.achievementList()) {
         titles.append(a.title);
         EXPECT_EQ(a.progress, 0.0);
         EXPECT_FALSE(a.unlocked);
@@ -82,7 +111,7 @@ TEST_F(StatsManagerTest, AFreshStoreGetsTheEightDefaultsAndTheFirstLoadPublishes
     // A second start finds the rows and stores nothing more.
     log.clear();
     StatsManager again(database);
-    EXPECT_EQ(again.achievements().size(), 8);
+    EXPECT_EQ(again.achievementList().size(), 8);
     EXPECT_TRUE(log.contains(QStringLiteral("🏆 Loaded 8 achievements from database")));
     EXPECT_FALSE(log.contains(QStringLiteral("🔄 Initializing default achievements...")));
     settle();
@@ -124,7 +153,7 @@ TEST_F(StatsManagerTest, AFailedAchievementsReadStoresNoDefaults)
 {
     execute(QStringLiteral("DROP TABLE achievements"));
     StatsManager stats(database);
-    EXPECT_TRUE(stats.achievements().isEmpty());
+    EXPECT_TRUE(stats.achievementList().isEmpty());
     EXPECT_FALSE(log.contains(QStringLiteral("🔄 Initializing default achievements...")));
     EXPECT_TRUE(log.startingWith(QStringLiteral("🏆 Loaded ")).isEmpty()); // nothing was loaded
     EXPECT_EQ(log.startingWith(QStringLiteral("❌ Failed to get achievements: ")).size(), 1);
@@ -149,8 +178,8 @@ TEST_F(StatsManagerTest, TheFirstRecordedFocusPeriodMovesAndUnlocksTheRightAchie
     EXPECT_EQ(progressOf(stats, "Streak Starter"), 1.0);
     EXPECT_EQ(progressOf(stats, "Consistency Champion"), 1.0);
     EXPECT_EQ(progressOf(stats, "Perfect Week"), 0.0);
-    const Achievement* first = find(stats.achievements(), QStringLiteral("First Focus"));
-    ASSERT_NE(first, nullptr);
+    const std::optional<Achievement> first = find(stats.achievementList(), QStringLiteral("First Focus"));
+    ASSERT_TRUE(first);
     EXPECT_TRUE(first->unlocked);
     EXPECT_EQ(first->unlockedDate, clock.now());
 
@@ -174,8 +203,53 @@ TEST_F(StatsManagerTest, TheFirstRecordedFocusPeriodMovesAndUnlocksTheRightAchie
     // Stored, so a new run sees the same.
     StatsManager reopened(database);
     EXPECT_EQ(progressOf(reopened, "Time Keeper"), 25.0);
-    EXPECT_TRUE(find(reopened.achievements(), QStringLiteral("First Focus"))->unlocked);
+    EXPECT_TRUE(find(reopened.achievementList(), QStringLiteral("First Focus"))->unlocked);
     settle();
+}
+
+// The views hold the achievements as a list model: a recording redraws the rows it changed.
+TEST_F(StatsManagerTest, ARecordedPeriodChangesOnlyTheRowsOfTheAchievementsItMoved)
+{
+    StatsManager stats(database);
+    settle();
+    AchievementListModel* model = stats.achievements();
+    ASSERT_EQ(model->count(), 8);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    record(stats, 1500);
+    settle();
+    QStringList redrawn;
+    for (const QList<QVariant>& args : changed)
+        redrawn.append(model->get(args.at(0).value<QModelIndex>().row()).title);
+    redrawn.sort();
+    EXPECT_EQ(redrawn, (QStringList{"Century Club", "Consistency Champion", "First Focus", "Focus Master",
+                                    "Marathon Focus", "Streak Starter", "Time Keeper"})); // not Perfect Week
+    EXPECT_EQ(reset.count() + inserted.count() + removed.count(), 0);
+    EXPECT_EQ(stats.property("achievements").value<AchievementListModel*>(), model);
+}
+
+TEST_F(StatsManagerTest, QmlReadsTheSummaryAsATypedRecord)
+{
+    storeSession(localTime(0, 8));
+    storeSession(localTime(-1, 8), 600, false);
+    StatsManager stats(database);
+    settle();
+    const QVariant summary = stats.property("summary");
+    const auto field = [&](const char* name) {
+        const QMetaProperty property =
+            StatsSummary::staticMetaObject.property(StatsSummary::staticMetaObject.indexOfProperty(name));
+        EXPECT_FALSE(property.isWritable()) << name;
+        return property.readOnGadget(summary.constData());
+    };
+    EXPECT_EQ(field("totalSessions").toLongLong(), 2);
+    EXPECT_EQ(field("totalFocusTime").toLongLong(), stats.summary().totalFocusTime);
+    EXPECT_EQ(field("currentStreak").toLongLong(), stats.summary().currentStreak);
+    EXPECT_GT(stats.summary().currentStreak, 0);
+    EXPECT_EQ(field("bestStreak").toLongLong(), stats.summary().bestStreak);
+    EXPECT_DOUBLE_EQ(field("completionRate").toDouble(), 50.0);
+    EXPECT_EQ(field("averageSessionLength").toLongLong(), stats.summary().averageSessionLength);
 }
 
 TEST_F(StatsManagerTest, UnlocksReachTheGivenServiceOnlyOnTheMainThreadAfterTheBackgroundWork)
@@ -186,11 +260,11 @@ TEST_F(StatsManagerTest, UnlocksReachTheGivenServiceOnlyOnTheMainThreadAfterTheB
     record(stats, 1500);
     queue.runAll(); // the background part only
     EXPECT_TRUE(notifications.unlocks.isEmpty());
-    EXPECT_FALSE(find(stats.achievements(), QStringLiteral("First Focus"))->unlocked);
+    EXPECT_FALSE(find(stats.achievementList(), QStringLiteral("First Focus"))->unlocked);
     scheduler.runPending();
     ASSERT_EQ(notifications.unlocks.size(), 1);
     EXPECT_EQ(notifications.unlockThreads[0], QThread::currentThread());
-    EXPECT_TRUE(find(stats.achievements(), QStringLiteral("First Focus"))->unlocked);
+    EXPECT_TRUE(find(stats.achievementList(), QStringLiteral("First Focus"))->unlocked);
     settle();
 }
 
@@ -200,7 +274,7 @@ TEST_F(StatsManagerTest, WithoutANotificationServiceAnUnlockIsOnlyLogged)
     settle();
     record(stats, 1500);
     settle();
-    EXPECT_TRUE(find(stats.achievements(), QStringLiteral("First Focus"))->unlocked);
+    EXPECT_TRUE(find(stats.achievementList(), QStringLiteral("First Focus"))->unlocked);
     EXPECT_TRUE(log.contains(QStringLiteral("🎉 Achievement unlocked: First Focus")));
 }
 
@@ -213,11 +287,11 @@ TEST_F(StatsManagerTest, FocusTimeAddsUpInUnroundedMinutesAndUnlocksAtItsTarget)
         record(stats, 1500);
         settle();
     }
-    EXPECT_FALSE(find(stats.achievements(), QStringLiteral("Time Keeper"))->unlocked);
+    EXPECT_FALSE(find(stats.achievementList(), QStringLiteral("Time Keeper"))->unlocked);
     record(stats, 1500);
     settle();
     EXPECT_EQ(progressOf(stats, "Time Keeper"), 125.0);
-    EXPECT_TRUE(find(stats.achievements(), QStringLiteral("Time Keeper"))->unlocked);
+    EXPECT_TRUE(find(stats.achievementList(), QStringLiteral("Time Keeper"))->unlocked);
     record(stats, 1530);
     settle();
     EXPECT_EQ(progressOf(stats, "Time Keeper"), 150.5);
@@ -300,8 +374,7 @@ TEST_F(StatsManagerTest, TheStreakAchievementsUseTheStoredHistoryNotTheDisplayPe
     settle();
     EXPECT_EQ(progressOf(stats, "Streak Starter"), 3.0);
     EXPECT_EQ(progressOf(stats, "Consistency Champion"), 3.0);
-    EXPECT_TRUE(find(stats.achievements(), QStringLiteral("Streak Starter"))->unlocked);
-    EXPECT_EQ(stats.calculateCurrentStreak(), 3);
+    EXPECT_TRUE(find(stats.achievementList(), QStringLiteral("Streak Starter"))->unlocked);
     // A second period the same day keeps the streak where it is.
     record(stats, 1500);
     settle();
@@ -334,14 +407,19 @@ TEST_F(StatsManagerTest, AFailedSaveStopsTheRecordingAndKeepsTheSession)
     settle();
     execute(QStringLiteral("DROP TABLE focus_sessions"));
     log.clear();
+    const QDateTime opened = clock.now();
     const QString id = record(stats, 1500);
     settle();
     EXPECT_TRUE(log.contains(QStringLiteral("💾 Session saved: ❌ - FOCUS, completed: true")));
     EXPECT_TRUE(log.startingWith(QStringLiteral("✅ Updated achievement: ")).isEmpty());
     EXPECT_TRUE(log.startingWith(QStringLiteral("📊 Stats updated: ")).isEmpty());
-    EXPECT_EQ(stats.currentSessionId(), id);
-    EXPECT_TRUE(stats.sessionStartTime().has_value());
     EXPECT_EQ(progressOf(stats, "First Focus"), 0.0);
+
+    // The session is kept: once the store works again, recording it again saves it with the
+    // time it was opened, and only then is it cleared.
+    DatabaseManager repaired(env.file(QStringLiteral("vorela_timer.sqlite"))); // creates the table anew
+    clock.advance(60);
+    expectRecordedOnlyOnce(stats, id, opened);
 }
 
 TEST_F(StatsManagerTest, WorkHandedOverByAManagerThatIsGoneDoesNothing)
@@ -369,7 +447,7 @@ TEST_F(StatsManagerTest, ABreakOrUnfinishedPeriodIsSavedWithoutMovingAchievement
     EXPECT_EQ(database.getSessions(StatsPeriod::all).size(), 2);
     EXPECT_FALSE(log.contains(QStringLiteral("📊 Achievement progress updated for completed focus session")));
     EXPECT_EQ(progressOf(stats, "First Focus"), 0.0);
-    EXPECT_FALSE(stats.currentSessionId().has_value());
+    expectNoSessionOpen(stats); // each recording cleared the session it saved
 }
 
 TEST_F(StatsManagerTest, AFailedAchievementSaveKeepsTheEntryAndReportsNoUnlock)
@@ -384,7 +462,7 @@ TEST_F(StatsManagerTest, AFailedAchievementSaveKeepsTheEntryAndReportsNoUnlock)
     EXPECT_GE(log.count(QStringLiteral("❌ Failed to update achievement: First Focus")), 1);
     EXPECT_FALSE(log.contains(QStringLiteral("🎉 Achievement unlocked: First Focus")));
     EXPECT_TRUE(notifications.unlocks.isEmpty());
-    EXPECT_FALSE(find(stats.achievements(), QStringLiteral("First Focus"))->unlocked);
+    EXPECT_FALSE(find(stats.achievementList(), QStringLiteral("First Focus"))->unlocked);
     EXPECT_EQ(progressOf(stats, "First Focus"), 0.0);
     EXPECT_EQ(stats.sessions().size(), 1); // the session itself was saved and reloaded
 }
@@ -397,15 +475,11 @@ TEST_F(StatsManagerTest, OnlyTheRecordedSessionIsClearedAfterItsRecording)
     clock.advance(60);
     const QString next = stats.startSession(TimerMode::shortBreak);
     const QDateTime nextStart = clock.now();
-    settle();
+    settle(); // the first recording ends while the next session is open
     EXPECT_NE(recorded, next);
-    EXPECT_EQ(stats.currentSessionId(), next);
-    EXPECT_EQ(stats.sessionStartTime(), nextStart);
 
-    record(stats, 1500);
-    settle();
-    EXPECT_FALSE(stats.currentSessionId().has_value());
-    EXPECT_FALSE(stats.sessionStartTime().has_value());
+    clock.advance(300);
+    expectRecordedOnlyOnce(stats, next, nextStart, TimerMode::shortBreak);
 }
 
 TEST_F(StatsManagerTest, WhenLoadsOverlapOnlyTheNewestPublishes)
@@ -523,13 +597,15 @@ TEST_F(StatsManagerTest, StartingASessionHandsOutAnIdentifierAndNotesTheTime)
     const QString first = stats.startSession(TimerMode::focus);
     clock.advance(5);
     const QString second = stats.startSession(TimerMode::longBreak);
+    const QDateTime secondStart = clock.now();
     EXPECT_TRUE(parseUuid(second).has_value());
     EXPECT_EQ(second, second.toUpper());
     EXPECT_NE(first, second);
-    EXPECT_EQ(stats.currentSessionId(), second);
-    EXPECT_EQ(stats.sessionStartTime(), clock.now());
     EXPECT_TRUE(log.contains(QStringLiteral("📱 Started LONG BREAK session: ") + second));
     settle();
+    // The later start is the one noted: it becomes the start of the recorded session.
+    clock.advance(900);
+    expectRecordedOnlyOnce(stats, second, secondStart, TimerMode::longBreak);
 }
 
 TEST_F(StatsManagerTest, TheDebugListingWritesOneLinePerAchievement)
@@ -560,8 +636,7 @@ TEST_F(StatsManagerTest, TheDebugListingShowsProgressAndLockState)
 
 TEST_F(StatsManagerTest, ProgressRulesForTypesNothingReports)
 {
-    // Stored achievements of the other types, as an older or newer version might have left.
-    execute(QStringLiteral("DELETE FROM achievements"));
+    // Achievements of the other types, as an older or newer version might have stored them.
     const struct {
         AchievementType type;
         double start;
@@ -572,24 +647,15 @@ TEST_F(StatsManagerTest, ProgressRulesForTypesNothingReports)
                  {AchievementType::weekendWarrior, 2, 2, 2}, {AchievementType::consistency, 9, 2, 2},
                  {AchievementType::marathon, 1.5, 2, 3.5}};
     for (const auto& c : cases) {
-        Achievement a;
-        a.id = QUuid::createUuid();
-        a.title = storedName(c.type);
-        a.description = QStringLiteral("d");
-        a.icon = QStringLiteral("i");
-        a.type = c.type;
-        a.progress = c.start;
-        a.target = 100;
-        database.achievementRepository().save(a);
+        EXPECT_EQ(StatsManager::progressAfter(c.type, c.start, c.value), c.expected) << storedName(c.type).toStdString();
     }
-    StatsManager stats(database);
-    for (const auto& c : cases) {
-        stats.updateAchievementProgress(c.type, c.value);
-        EXPECT_EQ(progressOf(stats, storedName(c.type).toUtf8().constData()), c.expected) << storedName(c.type).toStdString();
-    }
-    stats.updateAchievementProgress(AchievementType::marathon, std::numeric_limits<double>::quiet_NaN());
-    EXPECT_EQ(progressOf(stats, "marathon"), 3.5);
-    settle();
+    // The reported kinds follow their rules too, and a value that is no number changes nothing.
+    EXPECT_EQ(StatsManager::progressAfter(AchievementType::totalFocusTime, 25, 25.5), 50.5);
+    EXPECT_EQ(StatsManager::progressAfter(AchievementType::streak, 5, 2), 2);
+    EXPECT_EQ(StatsManager::progressAfter(AchievementType::marathon, 3.5, std::numeric_limits<double>::quiet_NaN()), 3.5);
+    EXPECT_EQ(StatsManager::progressAfter(AchievementType::sessionsCompleted, 1,
+                                          std::numeric_limits<double>::infinity()),
+              1);
 }
 
 } // namespace

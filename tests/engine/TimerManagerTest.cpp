@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "RecordingServices.h"
 #include "engine/SettingsManager.h"
 #include "engine/StatsManager.h"
 #include "engine/TimerManager.h"
@@ -98,7 +98,6 @@ TEST_P(TimerTransitionTest, StateByOperation)
         timer.startTimer();
     if (t.from == From::paused)
         timer.pauseTimer();
-    const std::optional<QString> before = timer.currentSessionId();
     log.clear();
 
     switch (t.op) {
@@ -113,29 +112,33 @@ TEST_P(TimerTransitionTest, StateByOperation)
     EXPECT_EQ(timer.isActive(), t.active);
     EXPECT_EQ(timer.isPaused(), t.paused);
     EXPECT_EQ(timer.currentMode(), t.mode);
-    // The one-second timer exists exactly while running.
-    EXPECT_EQ(timer.hasTimerInstance(), t.active);
     // No time has passed: the period shown is always at its full configured length.
     const qint64 fullLength = t.mode == TimerMode::focus ? 1500 : t.mode == TimerMode::shortBreak ? 300 : 900;
     EXPECT_EQ(timer.timeRemaining(), fullLength);
     EXPECT_EQ(timer.totalDuration(), fullLength);
-    switch (t.session) {
-    case Session::none: EXPECT_FALSE(timer.currentSessionId().has_value()); break;
-    case Session::same: EXPECT_EQ(timer.currentSessionId(), before); break;
-    case Session::fresh:
-        ASSERT_TRUE(timer.currentSessionId().has_value());
-        EXPECT_NE(timer.currentSessionId(), before);
-        break;
-    }
+    // A session is opened through the statistics manager, which logs each one it hands out.
+    const qsizetype opened = log.startingWith(QStringLiteral("📱 Started ")).size();
+    EXPECT_EQ(opened, t.session == Session::fresh ? 1 : 0);
     if (t.line) {
         EXPECT_TRUE(log.contains(QString::fromUtf8(t.line))) << log.lines().join('\n').toStdString();
     }
+
+    // The one-second timer runs exactly while the period is running.
+    scheduler.advance(1);
+    EXPECT_EQ(timer.timeRemaining(), t.active ? fullLength - 1 : fullLength);
 
     // Whatever happened, nothing is recorded and nothing counts as completed.
     settle();
     EXPECT_EQ(timer.sessionsCompleted(), 0);
     EXPECT_TRUE(notifications.completions.isEmpty());
     EXPECT_TRUE(database.getSessions(StatsPeriod::all).isEmpty());
+
+    // Whether a session is still open shows when it is ended: a reset ends it with a line.
+    log.clear();
+    timer.resetTimer();
+    const bool ended = !log.startingWith(QStringLiteral("⏭️ Focus session skipped")).isEmpty()
+        || !log.startingWith(QStringLiteral("🏖️ Break session ended")).isEmpty();
+    EXPECT_EQ(ended, t.session != Session::none);
 }
 
 const auto F = TimerMode::focus;
@@ -603,7 +606,7 @@ TEST_F(TimerManagerTest, PublishedPropertiesNotifyOnEveryAssignment)
     timer.setMode(TimerMode::focus); // the mode that is already current
     EXPECT_EQ(modeChanges, 1);
     EXPECT_EQ(progressChanges, 2); // remaining and total
-    EXPECT_TRUE(timer.setProperty("currentMode", QStringLiteral("longBreak")));
+    EXPECT_TRUE(timer.setProperty("currentMode", QVariant::fromValue(TimerMode::longBreak)));
     EXPECT_EQ(timer.currentMode(), TimerMode::longBreak);
     EXPECT_EQ(timer.totalDuration(), 1500); // a plain assignment sets nothing else up
 

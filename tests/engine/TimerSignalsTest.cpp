@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "RecordingServices.h"
 #include "engine/TimerManager.h"
 
 #include <QSignalSpy>
@@ -6,7 +6,7 @@
 #include <functional>
 
 using namespace vorela;
-using vorela::testing::EngineFixture;
+using vorela::testing::Fixture;
 
 namespace {
 
@@ -26,7 +26,7 @@ void PrintTo(const SignalCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class TimerSignalsTest : public EngineFixture, public ::testing::WithParamInterface<SignalCase> {};
+class TimerSignalsTest : public Fixture, public ::testing::WithParamInterface<SignalCase> {};
 
 // The views follow the run state through these notifications alone (the play/pause button, the
 // ring, the time): each assignment must notify, also of a value that did not change.

@@ -1,6 +1,7 @@
 #include "model/Enums.h"
 
 #include <QHash>
+#include <QMetaEnum>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ TEST(ModelEnums, StoredNamesRoundTripInDeclarationOrder)
 {
     expectRoundTrip<TimerMode>({"focus", "shortBreak", "longBreak"});
     expectRoundTrip<AppMode>({"clock", "pomodoro"});
+    expectRoundTrip<AppPage>({"clock", "focus", "settings"});
     expectRoundTrip<SoundOption>(
         {"sparkle", "chime", "bellSoft", "bellLoud", "trainArrival", "commuterJingle", "gameShow"});
     expectRoundTrip<QuoteCategory>(
@@ -44,6 +46,23 @@ TEST(ModelEnums, StoredNamesRoundTripInDeclarationOrder)
                                       "earlyBird", "nightOwl", "weekendWarrior", "consistency", "marathon"});
     expectRoundTrip<NotificationBannerType>(
         {"session_complete", "achievement_unlocked", "milestone", "streak_reminder", "encouragement"});
+}
+
+// QML reads the cases by their C++ names (Model.NotificationBannerType.sessionComplete), which
+// differ from the stored names where the store spells them otherwise.
+TEST(ModelEnums, QmlSeesEveryCaseByItsCppNameAndNoOtherNumber)
+{
+    const QMetaEnum banner = QMetaEnum::fromType<NotificationBannerType>();
+    ASSERT_EQ(banner.keyCount(), 5);
+    EXPECT_STREQ(banner.key(0), "sessionComplete");
+    EXPECT_STREQ(banner.key(4), "encouragement");
+    EXPECT_STREQ(QMetaEnum::fromType<AppPage>().valueToKey(2), "settings");
+    EXPECT_STREQ(QMetaEnum::fromType<AppTheme>().valueToKey(2), "automatic");
+    EXPECT_EQ(QMetaEnum::fromType<AchievementType>().keyCount(), 10);
+
+    EXPECT_TRUE(isCase(SoundOption::gameShow));
+    EXPECT_FALSE(isCase(static_cast<SoundOption>(7)));
+    EXPECT_FALSE(isCase(static_cast<TimerMode>(-1)));
 }
 
 TEST(ModelEnums, UnknownNamesGiveNoValue)

@@ -1,5 +1,4 @@
-#include "LogCapture.h"
-#include "TestEnvironment.h"
+#include "Fixture.h"
 #include "model/Json.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -15,21 +14,18 @@
 #include <thread>
 
 using namespace vorela;
-using vorela::testing::LogCapture;
-using vorela::testing::TestEnvironment;
 using EventType = AnalyticsEvent::EventType;
 
 namespace {
 
 const QString kKey = QStringLiteral("analytics_events");
 
-class AnalyticsServiceTest : public ::testing::Test {
+class AnalyticsServiceTest : public vorela::testing::Fixture {
 protected:
     // Wednesday 2026-03-04, 14:05 in Berlin (13:05 UTC).
     AnalyticsServiceTest()
+        : Fixture(QDateTime(QDate(2026, 3, 4), QTime(13, 5), QTimeZone::utc()), QTimeZone("Europe/Berlin"))
     {
-        clock.setTimeZone(QTimeZone("Europe/Berlin"));
-        clock.setNow(QDateTime(QDate(2026, 3, 4), QTime(13, 5), QTimeZone::utc()));
     }
 
     std::optional<QJsonArray> stored()
@@ -37,15 +33,6 @@ protected:
         std::optional<QByteArray> bytes = defaults.dataForKey(kKey);
         return bytes ? parseJsonArray(*bytes) : std::nullopt;
     }
-
-    TestEnvironment env;
-    UserDefaults defaults{env.file(QStringLiteral("defaults.json"))};
-    ScopedUserDefaults scopedDefaults{defaults};
-    FakeClock clock;
-    ScopedClock scopedClock{clock};
-    FakeScheduler scheduler{&clock};
-    ScopedScheduler scopedScheduler{scheduler};
-    LogCapture log;
 };
 
 TEST_F(AnalyticsServiceTest, TheApplicationsServiceUsesTheStandardStoreAndItsLimit)

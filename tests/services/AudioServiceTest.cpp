@@ -1,7 +1,6 @@
 #include "FakeAudioPlayer.h"
 
-#include "LogCapture.h"
-#include "TestEnvironment.h"
+#include "Fixture.h"
 #include "platform/Beeper.h"
 #include "services/AudioService.h"
 
@@ -13,12 +12,10 @@
 using namespace vorela;
 using vorela::testing::FakeAudioPlayer;
 using vorela::testing::FakePlayerFactory;
-using vorela::testing::LogCapture;
-using vorela::testing::TestEnvironment;
 
 namespace {
 
-class AudioServiceTest : public ::testing::Test {
+class AudioServiceTest : public vorela::testing::Fixture {
 protected:
     void SetUp() override
     {
@@ -55,12 +52,10 @@ protected:
         return static_cast<FakeAudioPlayer*>(service.audioPlayer());
     }
 
-    TestEnvironment env;
     QString soundDir;
     FakePlayerFactory players;
     CountingBeeper beeper;
     ScopedBeeper scopedBeeper{beeper};
-    LogCapture log;
 };
 
 TEST_F(AudioServiceTest, PreloadsAllSevenSoundsInOrderWithTheirLogLines)
@@ -207,16 +202,19 @@ TEST_F(AudioServiceTest, PlaybackThatBreaksOffIsLoggedAndBeeps)
     EXPECT_EQ(service->audioPlayer(), nullptr);
 }
 
-TEST_F(AudioServiceTest, QmlPlaysByStoredNameAndIgnoresUnknownNames)
+TEST_F(AudioServiceTest, QmlPlaysATypedSoundAndIgnoresANumberThatIsNoSound)
 {
     auto service = make();
-    service->playSound(QStringLiteral("bellLoud"), 0.25);
+    // As QML calls it: playSound(Model.SoundOption.bellLoud, 0.25).
+    ASSERT_TRUE(QMetaObject::invokeMethod(service.get(), "playSound", Q_ARG(vorela::SoundOption, SoundOption::bellLoud),
+                                          Q_ARG(float, 0.25f)));
     EXPECT_EQ(current(*service), playerOf(*service, SoundOption::bellLoud));
     EXPECT_FLOAT_EQ(current(*service)->volume(), 0.25f);
 
-    service->playSound(QStringLiteral("bell-loud"), 0.25);
+    service->playSound(static_cast<SoundOption>(42), 0.25f);
     EXPECT_EQ(current(*service), playerOf(*service, SoundOption::bellLoud)); // unchanged
     EXPECT_EQ(beeper.count(), 0);
+    EXPECT_FALSE(log.contains(QStringLiteral("🔊 Sound file not found: .mp3")));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "model/Json.h"
 
+#include <QMetaProperty>
+
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -255,17 +257,62 @@ TEST_F(BannerTest, MarkingAsReadChangesAndSavesOnlyTheHistoryEntry)
     EXPECT_TRUE(storedHistory()->first().isRead);
 }
 
-TEST_F(BannerTest, QmlSeesTheBannerAsAMap)
+// What QML reads: the currentBanner property's gadget, field by field.
+QVariant bannerField(const NotificationService& service, const char* name)
+{
+    const QVariant banner = service.property("currentBanner");
+    const QMetaObject& meta = NotificationBanner::staticMetaObject;
+    const int index = meta.indexOfProperty(name);
+    EXPECT_GE(index, 0) << name;
+    EXPECT_FALSE(meta.property(index).isWritable()) << name;
+    return meta.property(index).readOnGadget(banner.constData());
+}
+
+TEST_F(BannerTest, QmlSeesTheBannerAsATypedRecord)
 {
     auto service = make();
-    EXPECT_FALSE(service->currentBannerValue().isValid());
+    // No banner: empty texts, no action, and an id that names no banner.
+    EXPECT_EQ(bannerField(*service, "title").toString(), QString());
+    EXPECT_FALSE(bannerField(*service, "hasAction").toBool());
+    const QString noId = bannerField(*service, "id").toString();
+    EXPECT_EQ(noId, uuidString(QUuid()));
+
     service->sessionCompleted(TimerMode::focus, 1500, true);
     at(0);
-    const QVariantMap map = service->currentBannerValue().toMap();
-    EXPECT_EQ(map.value("title").toString(), QStringLiteral("Focus Complete! 🎯"));
-    EXPECT_EQ(map.value("actionIdentifier").toString(), QStringLiteral("start_next_session"));
-    EXPECT_EQ(map.value("type").toString(), QStringLiteral("session_complete"));
+    EXPECT_EQ(bannerField(*service, "title").toString(), QStringLiteral("Focus Complete! 🎯"));
+    EXPECT_EQ(bannerField(*service, "message").toString(),
+              QStringLiteral("You focused for 25 minutes. Time for a well-deserved break!"));
+    EXPECT_EQ(bannerField(*service, "actionText").toString(), QStringLiteral("Start Break"));
+    EXPECT_EQ(bannerField(*service, "actionIdentifier").toString(), QStringLiteral("start_next_session"));
+    EXPECT_TRUE(bannerField(*service, "hasAction").toBool());
+    EXPECT_EQ(bannerField(*service, "type").value<NotificationBannerType>(), NotificationBannerType::sessionComplete);
+    EXPECT_EQ(bannerField(*service, "id").toString(), uuidString(service->currentBanner()->id));
     EXPECT_EQ(service->recentNotificationsValue().size(), 1);
+
+    // Holding on to "no banner" dismisses nothing.
+    service->dismissBanner(noId);
+    EXPECT_TRUE(service->showingBanner());
+}
+
+TEST_F(BannerTest, TheActionIsOfferedOnlyWithBothTexts)
+{
+    const struct {
+        std::optional<QString> text;
+        std::optional<QString> identifier;
+        bool offered;
+    } cases[] = {
+        {QStringLiteral("Start Break"), QStringLiteral("start_next_session"), true},
+        {QStringLiteral("Start Break"), std::nullopt, false},
+        {std::nullopt, QStringLiteral("start_next_session"), false},
+        {std::nullopt, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const NotificationBanner banner = NotificationBanner::make(
+            NotificationBannerType::milestone, QStringLiteral("t"), QStringLiteral("m"), clock.now(), false, c.text,
+            c.identifier);
+        EXPECT_EQ(banner.hasAction(), c.offered);
+        EXPECT_EQ(banner.actionTextOrEmpty(), c.text.value_or(QString()));
+    }
 }
 
 // --- milestones ---

@@ -336,3 +336,43 @@ TEST_F(NotificationServiceTest, ClearingEmptiesEverythingAndWithdrawsTheNotifica
 }
 
 } // namespace
+
+namespace {
+
+// The service reads the preference and the achievements through its context, whoever gives it.
+class FixedContext final : public vorela::NotificationContext {
+public:
+    bool showNotifications() const override { return notificationsOn; }
+    QList<Achievement> achievementList() const override { return achievements; }
+    bool notificationsOn = true;
+    QList<Achievement> achievements;
+};
+
+TEST_F(NotificationServiceTest, TheContextDecidesAboutDesktopNotificationsAndMilestones)
+{
+    Achievement master = firstFocus();
+    master.title = QStringLiteral("Focus Master");
+    master.unlocked = false;
+    master.progress = 5;
+    master.target = 10;
+    FixedContext context;
+    context.notificationsOn = false;
+    context.achievements = {master};
+    defaults.setBool(QStringLiteral("showNotifications"), true); // the context holds, not the store
+    auto service = make();
+    service->setContext(&context);
+
+    service->sessionCompleted(TimerMode::focus, 1500, true);
+    scheduler.runPending();
+    EXPECT_TRUE(center.added().isEmpty());
+    ASSERT_EQ(service->recentNotifications().size(), 2);
+    EXPECT_EQ(service->recentNotifications().first().message,
+              QStringLiteral("50% progress on Focus Master. Just 5 more to unlock!"));
+
+    context.notificationsOn = true;
+    service->sessionCompleted(TimerMode::shortBreak, 300, true);
+    scheduler.runPending();
+    EXPECT_EQ(center.added().size(), 1);
+}
+
+} // namespace

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "LogCapture.h"
-#include "TestEnvironment.h"
-#include "platform/Clock.h"
+#include "Fixture.h"
 #include "platform/Format.h"
-#include "platform/Scheduler.h"
 #include "platform/SystemNotifier.h"
-#include "platform/UserDefaults.h"
 #include "services/NotificationService.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
 namespace vorela::testing {
 
-// A notification service on a fake centre, in virtual time, with its own defaults store.
-class NotificationFixture : public ::testing::Test {
+// A notification service on a fake centre, in the fake world at 2026-03-04 14:05 UTC.
+class NotificationFixture : public Fixture {
 protected:
+    NotificationFixture()
+        : Fixture(QDateTime(QDate(2026, 3, 4), QTime(14, 5), QTimeZone::utc()), QTimeZone::utc())
+    {
+    }
+
     // Makes a service and lets the permission answer arrive.
     std::unique_ptr<NotificationService> make()
     {
@@ -55,15 +54,7 @@ protected:
                                         QStringLiteral("start_next_session"));
     }
 
-    TestEnvironment env;
-    UserDefaults defaults{env.file(QStringLiteral("defaults.json"))};
-    ScopedUserDefaults scopedDefaults{defaults};
-    FakeClock clock{QDateTime(QDate(2026, 3, 4), QTime(14, 5), QTimeZone::utc())};
-    ScopedClock scopedClock{clock};
-    FakeScheduler scheduler{&clock};
-    ScopedScheduler scopedScheduler{scheduler};
     FakeSystemNotifier center{NotificationAuthorizationStatus::authorized};
-    LogCapture log;
 };
 
 } // namespace vorela::testing

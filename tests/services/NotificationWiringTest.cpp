@@ -5,7 +5,6 @@
 
 #include "engine/SettingsManager.h"
 #include "engine/StatsManager.h"
-#include "platform/BackgroundQueue.h"
 #include "storage/AchievementRepository.h"
 #include "storage/DatabaseManager.h"
 
@@ -26,7 +25,7 @@ protected:
     // Stores an achievement's progress and has the statistics manager read the list again.
     void setProgress(const QString& title, double progress)
     {
-        for (Achievement achievement : stats.achievements()) {
+        for (Achievement achievement : stats.achievementList()) {
             if (achievement.title == title) {
                 achievement.progress = progress;
                 database.achievementRepository().save(achievement);
@@ -43,18 +42,16 @@ protected:
         return titles;
     }
 
-    ManualBackgroundQueue queue;
-    ScopedBackgroundQueue scopedQueue{queue};
     DatabaseManager database;
     StatsManager stats;
 };
 
 TEST_F(NotificationWiringTest, AFocusPeriodBringsTheMilestoneBannersAfterTheSessionBanner)
 {
-    ASSERT_FALSE(stats.achievements().isEmpty());
+    ASSERT_FALSE(stats.achievementList().isEmpty());
     setProgress(QStringLiteral("Focus Master"), 5);
     auto service = make();
-    service->setStatsManager(&stats);
+    service->setContext(&stats);
 
     service->sessionCompleted(TimerMode::focus, 1500, true);
     scheduler.runPending();
@@ -76,7 +73,7 @@ TEST_F(NotificationWiringTest, OnlyFocusPeriodsAndTheMilestoneSwitchBringMilesto
 {
     setProgress(QStringLiteral("Focus Master"), 8);
     auto service = make();
-    service->setStatsManager(&stats);
+    service->setContext(&stats);
 
     service->sessionCompleted(TimerMode::shortBreak, 300, true);
     service->setEnableMilestoneNotifications(false);
@@ -96,7 +93,7 @@ TEST_F(NotificationWiringTest, OnlyFocusPeriodsAndTheMilestoneSwitchBringMilesto
 TEST_F(NotificationWiringTest, TheSystemNotificationsSwitchDecidesWhetherAnythingIsPosted)
 {
     auto service = make();
-    service->setStatsManager(&stats);
+    service->setContext(&stats);
     SettingsManager* settings = stats.settingsManager();
     ASSERT_NE(settings, nullptr);
 
@@ -119,7 +116,7 @@ TEST_F(NotificationWiringTest, TheSystemNotificationsSwitchDecidesWhetherAnythin
 TEST_F(NotificationWiringTest, AnUnlockFoundByTheStatisticsManagerReachesTheOneService)
 {
     auto service = make();
-    service->setStatsManager(&stats);
+    service->setContext(&stats);
     stats.setNotificationService(service.get());
 
     const QString id = stats.startSession(TimerMode::focus);

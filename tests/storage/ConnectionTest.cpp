@@ -49,7 +49,7 @@ TEST_F(StorageConnection, ConnectAppliesThePragmasAndABusyTimeout)
 
 TEST_F(StorageConnection, AFileThatCannotBeOpenedLeavesTheConnectionUnusable)
 {
-    DatabaseConnection connection(environment.file(QStringLiteral("missing/folder/store.sqlite")));
+    DatabaseConnection connection(env.file(QStringLiteral("missing/folder/store.sqlite")));
     const DatabaseError error = errorOf([&] { connection.performSync([&] { connection.connect(); }); });
     EXPECT_EQ(error.kind(), DatabaseError::Kind::connectionFailed);
     EXPECT_EQ(error.message(), QStringLiteral("unable to open database file"));

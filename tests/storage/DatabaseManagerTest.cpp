@@ -57,7 +57,7 @@ TEST_F(StorageFacade, EachStartConnectsCreatesTheSchemaAndKeepsStoredRows)
 
 TEST_F(StorageFacade, TheDefaultFileLiesInTheDataFolderWhichIsCreated)
 {
-    const QString folder = environment.dataHome() + QStringLiteral("/VorelaTimer");
+    const QString folder = env.dataHome() + QStringLiteral("/VorelaTimer");
     ASSERT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(DatabaseManager::defaultDatabasePath(), folder + QStringLiteral("/vorela_timer.sqlite"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
@@ -171,7 +171,7 @@ QByteArray contents(const QString& path)
 
 TEST_F(StorageFacade, WithoutAFileEveryOperationFailsAndLogs)
 {
-    const QString notADirectory = environment.file("plain-file");
+    const QString notADirectory = env.file("plain-file");
     {
         QFile file(notADirectory);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -185,11 +185,11 @@ TEST_F(StorageFacade, WithoutAFileEveryOperationFailsAndLogs)
         const char* cause; // SQLite's own reason, after the connect and each schema step
         const char* sqlite; // the second line of a failed save
     } cases[] = {
-        {"folder missing", environment.file("missing/store.sqlite"), {}, 0,
+        {"folder missing", env.file("missing/store.sqlite"), {}, 0,
             "🔍 SQLite Error 14: unable to open database file", "🔍 SQLite Error 14: unable to open database file"},
         {"folder is a file", notADirectory + "/store.sqlite", {}, 0,
             "🔍 SQLite Error 14: unable to open database file", "🔍 SQLite Error 14: unable to open database file"},
-        {"not a database", environment.file("junk.sqlite"), garbage(4096), 1,
+        {"not a database", env.file("junk.sqlite"), garbage(4096), 1,
             "🔍 SQLite Error 26: file is not a database", "🔍 SQLite Error 26: file is not a database"},
     };
     for (const auto& c : cases) {
@@ -254,14 +254,14 @@ private:
 TEST_F(StorageFacade, ADeniedFileOrFolderSaysWhyInSQLitesOwnCode)
 {
     {
-        const QString probe = environment.file("probe");
+        const QString probe = env.file("probe");
         QFile(probe).open(QIODevice::WriteOnly);
         PermissionsGuard guard(probe, {});
         if (QFile(probe).open(QIODevice::ReadOnly))
             GTEST_SKIP() << "file permissions deny nothing to this user (running as root), so no file can be "
                             "made unreadable; the 'folder is a file' case covers an open that fails for root";
     }
-    const QString folder = environment.file("history");
+    const QString folder = env.file("history");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString store = folder + "/store.sqlite";
     {

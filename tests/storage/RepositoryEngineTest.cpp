@@ -149,16 +149,16 @@ TEST_F(StorageEngine, FailuresCarrySqlitesCodeAndTheStatement)
 
 TEST(StorageEngineOffline, WithoutAnOpenConnectionQueriesAndUpdatesFailDifferently)
 {
-    TestEnvironment environment;
+    TestEnvironment env;
     const struct {
         const char* what;
         QString path;
         bool open;
         const char* queryMessage;
     } cases[] = {
-        {"never opened", environment.file("never.sqlite"), false,
+        {"never opened", env.file("never.sqlite"), false,
             "Failed to execute query: The operation couldn’t be completed. (VorelaTimer.DatabaseError error 0.)"},
-        {"open failed", environment.file("missing/store.sqlite"), true,
+        {"open failed", env.file("missing/store.sqlite"), true,
             "SQLite error 14: unable to open database file - Query: SELECT 1"},
     };
     for (const auto& c : cases) {

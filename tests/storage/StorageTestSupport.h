@@ -1,8 +1,6 @@
 #pragma once
 
-#include "TestEnvironment.h"
-
-#include "platform/Clock.h"
+#include "Fixture.h"
 #include "storage/DatabaseError.h"
 
 #include <QDateTime>
@@ -76,22 +74,17 @@ template <typename F> DatabaseError errorOf(F&& f)
     return DatabaseError::invalidData(QStringLiteral("<none>"));
 }
 
-// Fresh folders, a fixed clock in a zone with daylight saving, and a database path in the folder.
-class StorageTest : public ::testing::Test {
+// The fake world at 15:00 in a zone with daylight saving, and a database path in its home.
+class StorageTest : public Fixture {
 protected:
     StorageTest()
-        : zone("Europe/Berlin")
-        , clock(localTime(zone, 2026, 3, 10, 15, 0), zone)
-        , scopedClock(clock)
+        : Fixture(localTime(defaultZone(), 2026, 3, 10, 15, 0), defaultZone())
     {
     }
 
-    QString databaseFile() const { return environment.file(QStringLiteral("store.sqlite")); }
+    QString databaseFile() const { return env.file(QStringLiteral("store.sqlite")); }
 
-    TestEnvironment environment;
-    QTimeZone zone;
-    FakeClock clock;
-    ScopedClock scopedClock;
+    const QTimeZone zone = defaultZone();
 };
 
 } // namespace vorela::testing

@@ -2,22 +2,22 @@ import QtQuick
 import QtQuick.Templates as T
 import Vorela.Kit
 
-// The kit's button: an optional symbol and a title in one of four looks ("primary",
-// "secondary", "destructive", "ghost") at one of three sizes ("small", "medium", "large").
+// The kit's button: an optional symbol and a title in one of four looks (Kit.ButtonStyle.primary,
+// .secondary, .destructive, .ghost) at one of three sizes (Kit.ButtonSize.small, .medium, .large).
 // The caller's action is `onClicked`; a button whose `isEnabled` is false takes no clicks.
 // The symbol is `icon.name`, a design symbol name; empty means none.
 T.Button {
     id: control
 
     property alias title: control.text
-    property string style: "primary"
-    property string size: "medium"
+    property int style: Kit.ButtonStyle.primary
+    property int size: Kit.ButtonSize.medium
     property bool isEnabled: true
 
     readonly property var metrics: KitHelpers.buttonMetrics(size)
     readonly property var look: KitHelpers.buttonLook(style, down, isEnabled)
-    readonly property font labelFont: size === "small" ? DesignTokens.fontButtonSmall
-                                    : size === "large" ? DesignTokens.fontButtonLarge
+    readonly property font labelFont: size === Kit.ButtonSize.small ? DesignTokens.fontButtonSmall
+                                    : size === Kit.ButtonSize.large ? DesignTokens.fontButtonLarge
                                     : DesignTokens.fontButtonMedium
 
     enabled: isEnabled

@@ -3,13 +3,13 @@ import QtQuick.Templates as T
 import Vorela.Kit
 
 // The kit's rounded panel: pads one content item (give it `anchors.fill: parent` or
-// `width: parent.width` to follow the card's width) on a "standard", "elevated", "outlined" or
-// "minimal" background. `shadow` is null or {color, radius, x, y}; it belongs to the background,
+// `width: parent.width` to follow the card's width) on a Kit.CardStyle.standard, .elevated,
+// .outlined or .minimal background. `shadow` is null or {color, radius, x, y}; it belongs to the background,
 // never to the content. The card is as large as its padded content unless sized from outside.
 T.Pane {
     id: card
 
-    property string style: "standard"
+    property int style: Kit.CardStyle.standard
     property real cornerRadius: 12
     property var shadow: null
 

@@ -14,14 +14,24 @@ namespace vorela {
 
 namespace {
 
-void warnOnce(const QString& kind, const QString& name)
+void warnOnce(const QString& kind, int value)
 {
     static QSet<QString> warned;
-    const QString key = kind + u'/' + name;
+    const QString key = kind + u'/' + QString::number(value);
     if (warned.contains(key))
         return;
     warned.insert(key);
-    Log::line(QStringLiteral("⚠️ Unknown %1 \"%2\", using the default").arg(kind, name));
+    Log::line(QStringLiteral("⚠️ Unknown %1 %2, using the default").arg(kind).arg(value));
+}
+
+// The value when it is a case, else the fallback (logged once).
+template <typename E>
+E knownOr(E value, E fallback, const QString& kind)
+{
+    if (kit::isKitCase(value))
+        return value;
+    warnOnce(kind, static_cast<int>(value));
+    return fallback;
 }
 
 } // namespace
@@ -125,12 +135,10 @@ QColor KitHelpers::mixColors(const QColor& from, const QColor& to, double t) con
     return kit::mixColors(from, to, t);
 }
 
-QVariantMap KitHelpers::buttonMetrics(const QString& size) const
+QVariantMap KitHelpers::buttonMetrics(kit::ButtonSize size) const
 {
-    kit::ButtonSize parsed = kit::ButtonSize::Medium;
-    if (!kit::parseButtonSize(size, &parsed))
-        warnOnce(QStringLiteral("button size"), size);
-    const kit::ButtonMetrics m = kit::buttonMetrics(parsed);
+    const kit::ButtonMetrics m =
+        kit::buttonMetrics(knownOr(size, kit::ButtonSize::medium, QStringLiteral("button size")));
     return {
         {QStringLiteral("labelPixelSize"), m.labelPixelSize},
         {QStringLiteral("verticalPadding"), m.verticalPadding},
@@ -141,12 +149,10 @@ QVariantMap KitHelpers::buttonMetrics(const QString& size) const
     };
 }
 
-QVariantMap KitHelpers::buttonLook(const QString& style, bool pressed, bool enabled) const
+QVariantMap KitHelpers::buttonLook(kit::ButtonStyle style, bool pressed, bool enabled) const
 {
-    kit::ButtonStyle parsed = kit::ButtonStyle::Primary;
-    if (!kit::parseButtonStyle(style, &parsed))
-        warnOnce(QStringLiteral("button style"), style);
-    const kit::ButtonLook look = kit::buttonLook(parsed, pressed, enabled);
+    const kit::ButtonLook look = kit::buttonLook(
+        knownOr(style, kit::ButtonStyle::primary, QStringLiteral("button style")), pressed, enabled);
     return {
         {QStringLiteral("text"), look.text},
         {QStringLiteral("fillTop"), look.fillTop},
@@ -160,12 +166,10 @@ QVariantMap KitHelpers::buttonLook(const QString& style, bool pressed, bool enab
     };
 }
 
-QVariantMap KitHelpers::cardLook(const QString& style) const
+QVariantMap KitHelpers::cardLook(kit::CardStyle style) const
 {
-    kit::CardStyle parsed = kit::CardStyle::Standard;
-    if (!kit::parseCardStyle(style, &parsed))
-        warnOnce(QStringLiteral("card style"), style);
-    const kit::CardLook look = kit::cardLook(parsed);
+    const kit::CardLook look =
+        kit::cardLook(knownOr(style, kit::CardStyle::standard, QStringLiteral("card style")));
     return {
         {QStringLiteral("fill"), look.fill},
         {QStringLiteral("outline"), look.outline},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KitStyles.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -17,6 +19,8 @@ class KitHelpers : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // The kit's enumerations stay scoped here too, as under Kit.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     QML_SINGLETON
     Q_PROPERTY(QString symbolFamily READ symbolFamily CONSTANT)
 
@@ -44,12 +48,14 @@ public:
     Q_INVOKABLE QColor withOpacity(const QColor& color, double factor) const;
     Q_INVOKABLE QColor mixColors(const QColor& from, const QColor& to, double t) const;
 
+    // A number that is no case is logged once and gives the default look (medium, primary,
+    // standard).
     // {labelPixelSize, verticalPadding, horizontalPadding, minimumHeight, cornerRadius, iconSize}
-    Q_INVOKABLE QVariantMap buttonMetrics(const QString& size) const;
+    Q_INVOKABLE QVariantMap buttonMetrics(vorela::kit::ButtonSize size) const;
     // {text, fillTop, fillBottom, stroke, strokeWidth, shadowColor, shadowRadius, shadowX, shadowY}
-    Q_INVOKABLE QVariantMap buttonLook(const QString& style, bool pressed, bool enabled) const;
+    Q_INVOKABLE QVariantMap buttonLook(vorela::kit::ButtonStyle style, bool pressed, bool enabled) const;
     // {fill, outline, outlineWidth}
-    Q_INVOKABLE QVariantMap cardLook(const QString& style) const;
+    Q_INVOKABLE QVariantMap cardLook(vorela::kit::CardStyle style) const;
 
 private:
     explicit KitHelpers(QObject* parent = nullptr);

@@ -152,44 +152,14 @@ QColor mixColors(const QColor& from, const QColor& to, double t)
                             mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
 }
 
-bool parseButtonStyle(const QString& name, ButtonStyle* style)
-{
-    static const QList<std::pair<QString, ButtonStyle>> names = {
-        {QStringLiteral("primary"), ButtonStyle::Primary},
-        {QStringLiteral("secondary"), ButtonStyle::Secondary},
-        {QStringLiteral("destructive"), ButtonStyle::Destructive},
-        {QStringLiteral("ghost"), ButtonStyle::Ghost},
-    };
-    for (const auto& [key, value] : names) {
-        if (key == name) {
-            *style = value;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool parseButtonSize(const QString& name, ButtonSize* size)
-{
-    if (name == u"small")
-        *size = ButtonSize::Small;
-    else if (name == u"medium")
-        *size = ButtonSize::Medium;
-    else if (name == u"large")
-        *size = ButtonSize::Large;
-    else
-        return false;
-    return true;
-}
-
 ButtonMetrics buttonMetrics(ButtonSize size)
 {
     switch (size) {
-    case ButtonSize::Small:
+    case ButtonSize::small:
         return {12, 6, 12, 32, 6, 14};
-    case ButtonSize::Medium:
+    case ButtonSize::medium:
         return {14, 10, 20, 44, 8, 16};
-    case ButtonSize::Large:
+    case ButtonSize::large:
         return {16, 14, 28, 56, 12, 18};
     }
     return {14, 10, 20, 44, 8, 16};
@@ -201,7 +171,7 @@ ButtonLook buttonLook(ButtonStyle style, bool pressed, bool enabled)
     const QColor disabled = DesignTokens::textDisabled();
     ButtonLook look{DesignTokens::textPrimary(), clear, clear, clear, 0, clear, 0, 0, 0};
     switch (style) {
-    case ButtonStyle::Primary: {
+    case ButtonStyle::primary: {
         const QColor base = enabled ? DesignTokens::buttonPrimary() : withOpacity(disabled, 0.3);
         look.text = enabled ? DesignTokens::buttonPrimaryText() : disabled;
         look.fillTop = (enabled && pressed) ? withOpacity(base, 0.8) : base;
@@ -213,7 +183,7 @@ ButtonLook buttonLook(ButtonStyle style, bool pressed, bool enabled)
         }
         break;
     }
-    case ButtonStyle::Secondary:
+    case ButtonStyle::secondary:
         look.text = enabled ? DesignTokens::buttonSecondaryText() : disabled;
         look.fillTop = !enabled ? withOpacity(disabled, 0.1)
                                 : (pressed ? DesignTokens::buttonSecondaryPressed()
@@ -223,50 +193,35 @@ ButtonLook buttonLook(ButtonStyle style, bool pressed, bool enabled)
                                           : DesignTokens::border());
         look.strokeWidth = 1;
         break;
-    case ButtonStyle::Destructive:
+    case ButtonStyle::destructive:
         look.text = enabled ? QColor(Qt::white) : disabled;
         look.fillTop = !enabled ? withOpacity(disabled, 0.3)
                                 : (pressed ? withOpacity(DesignTokens::accentRed(), 0.8)
                                            : DesignTokens::accentRed());
         break;
-    case ButtonStyle::Ghost:
+    case ButtonStyle::ghost:
         look.text = enabled ? DesignTokens::textPrimary() : disabled;
         look.fillTop = !enabled ? clear
                                 : (pressed ? DesignTokens::overlayPressed()
                                            : DesignTokens::overlayHover());
         break;
     }
-    if (style != ButtonStyle::Primary)
+    if (style != ButtonStyle::primary)
         look.fillBottom = look.fillTop;
     return look;
-}
-
-bool parseCardStyle(const QString& name, CardStyle* style)
-{
-    if (name == u"standard")
-        *style = CardStyle::Standard;
-    else if (name == u"elevated")
-        *style = CardStyle::Elevated;
-    else if (name == u"outlined")
-        *style = CardStyle::Outlined;
-    else if (name == u"minimal")
-        *style = CardStyle::Minimal;
-    else
-        return false;
-    return true;
 }
 
 CardLook cardLook(CardStyle style)
 {
     const QColor clear(Qt::transparent);
     switch (style) {
-    case CardStyle::Standard:
+    case CardStyle::standard:
         return {DesignTokens::backgroundCard(), clear, 0};
-    case CardStyle::Elevated:
+    case CardStyle::elevated:
         return {DesignTokens::backgroundElevated(), clear, 0};
-    case CardStyle::Outlined:
+    case CardStyle::outlined:
         return {DesignTokens::backgroundCard(), DesignTokens::border(), 1};
-    case CardStyle::Minimal:
+    case CardStyle::minimal:
         return {clear, clear, 0};
     }
     return {DesignTokens::backgroundCard(), clear, 0};

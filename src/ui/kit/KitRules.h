@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KitStyles.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -39,12 +41,6 @@ QColor withOpacity(const QColor& color, double factor);
 // Linear mix of two colours, component by component (0 gives `from`, 1 gives `to`).
 QColor mixColors(const QColor& from, const QColor& to, double t);
 
-enum class ButtonStyle { Primary, Secondary, Destructive, Ghost };
-enum class ButtonSize { Small, Medium, Large };
-
-bool parseButtonStyle(const QString& name, ButtonStyle* style);
-bool parseButtonSize(const QString& name, ButtonSize* size);
-
 struct ButtonMetrics {
     int labelPixelSize;
     int verticalPadding;
@@ -69,9 +65,6 @@ struct ButtonLook {
     double shadowY;
 };
 ButtonLook buttonLook(ButtonStyle style, bool pressed, bool enabled);
-
-enum class CardStyle { Standard, Elevated, Outlined, Minimal };
-bool parseCardStyle(const QString& name, CardStyle* style);
 
 struct CardLook {
     QColor fill;

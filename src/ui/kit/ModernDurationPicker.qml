@@ -33,7 +33,7 @@ AppCard {
         valueChosen(minutes)
     }
 
-    style: "elevated"
+    style: Kit.CardStyle.elevated
     padding: 16
     cornerRadius: 12
     shadow: ({ color: KitHelpers.withOpacity(DesignTokens.shadow, 0.5), radius: 2, x: 0, y: 1 })

@@ -30,7 +30,7 @@ AppCard {
         _switchAnimating = false
     }
 
-    style: "elevated"
+    style: Kit.CardStyle.elevated
     padding: 16
     cornerRadius: 12
     shadow: ({ color: KitHelpers.withOpacity(DesignTokens.shadow, 0.5), radius: 2, x: 0, y: 1 })

@@ -16,7 +16,7 @@ AppCard {
     readonly property bool hasName: name.length > 0
     readonly property bool hasSubtitle: subtitle !== null && subtitle !== undefined
 
-    style: "elevated"
+    style: Kit.CardStyle.elevated
     padding: 16
     cornerRadius: 12
     shadow: ({ color: KitHelpers.withOpacity(DesignTokens.shadow, 0.5), radius: 2, x: 0, y: 1 })

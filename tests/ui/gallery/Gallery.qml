@@ -60,43 +60,49 @@ Window {
 
             Caption { text: "AppButton: primary / secondary / destructive / ghost, small medium large" }
             Repeater {
-                model: ["primary", "secondary", "destructive", "ghost"]
+                model: [Kit.ButtonStyle.primary, Kit.ButtonStyle.secondary, Kit.ButtonStyle.destructive, Kit.ButtonStyle.ghost]
                 RowLayout {
-                    required property string modelData
+                    required property int modelData
                     spacing: 8
-                    AppButton { title: "Small"; style: parent.modelData; size: "small" }
-                    AppButton { title: "Medium"; style: parent.modelData; size: "medium"; icon.name: "play.fill" }
-                    AppButton { title: "Large"; style: parent.modelData; size: "large" }
+                    AppButton { title: "Small"; style: parent.modelData; size: Kit.ButtonSize.small }
+                    AppButton { title: "Medium"; style: parent.modelData; size: Kit.ButtonSize.medium; icon.name: "play.fill" }
+                    AppButton { title: "Large"; style: parent.modelData; size: Kit.ButtonSize.large }
                 }
             }
             Caption { text: "pressed (down) and disabled" }
             Repeater {
-                model: ["primary", "secondary", "destructive", "ghost"]
+                model: [Kit.ButtonStyle.primary, Kit.ButtonStyle.secondary, Kit.ButtonStyle.destructive, Kit.ButtonStyle.ghost]
                 RowLayout {
-                    required property string modelData
+                    required property int modelData
                     spacing: 8
                     AppButton { title: "Pressed"; style: parent.modelData; down: true }
                     AppButton { title: "Disabled"; style: parent.modelData; isEnabled: false; icon.name: "trash" }
                 }
             }
             Caption { text: "wrapped title grows the button" }
-            AppButton { Layout.preferredWidth: 150; title: "Save Changes to your profile now"; style: "primary"; icon.name: "checkmark" }
+            AppButton { Layout.preferredWidth: 150; title: "Save Changes to your profile now"; style: Kit.ButtonStyle.primary; icon.name: "checkmark" }
 
             Caption { text: "AppCard: standard / elevated / outlined / minimal, shadow" }
             RowLayout {
                 spacing: 10
                 Repeater {
-                    model: ["standard", "elevated", "outlined", "minimal"]
+                    model: [
+                        { style: Kit.CardStyle.standard, name: "standard" },
+                        { style: Kit.CardStyle.elevated, name: "elevated" },
+                        { style: Kit.CardStyle.outlined, name: "outlined" },
+                        { style: Kit.CardStyle.minimal, name: "minimal" },
+                    ]
                     AppCard {
-                        required property string modelData
-                        style: modelData
+                        id: styleCard
+                        required property var modelData
+                        style: modelData.style
                         cornerRadius: 12
                         padding: 12
-                        Text { text: modelData; color: DesignTokens.textSecondary; font: DesignTokens.fontCaption }
+                        Text { text: styleCard.modelData.name; color: DesignTokens.textSecondary; font: DesignTokens.fontCaption }
                     }
                 }
                 AppCard {
-                    style: "elevated"
+                    style: Kit.CardStyle.elevated
                     padding: 12
                     shadow: ({ color: DesignTokens.shadow, radius: 8, x: 0, y: 4 })
                     Text { text: "shadow"; color: DesignTokens.textSecondary; font: DesignTokens.fontCaption }
@@ -107,13 +113,13 @@ Window {
                 Layout.fillWidth: true
                 title: "Focus Settings"
                 subtitle: "Configure your deep work sessions"
-                style: "standard"
+                style: Kit.CardStyle.standard
                 Text { text: "Card content"; color: DesignTokens.textSecondary; font: DesignTokens.fontBody }
             }
             TitledCard {
                 Layout.fillWidth: true
                 title: "No Subtitle"
-                style: "outlined"
+                style: Kit.CardStyle.outlined
                 Text { text: "Content right under the title"; color: DesignTokens.textSecondary; font: DesignTokens.fontBody }
             }
 

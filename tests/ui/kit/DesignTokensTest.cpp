@@ -1,5 +1,9 @@
 #include "DesignTokens.h"
+#include "KitHelpers.h"
 #include "KitRules.h"
+#include "LogCapture.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -108,7 +112,7 @@ TEST(KitDesignTokens, FontsArePixelSizedInter)
 TEST(KitButtonLook, DisabledPrimaryHasAFaintGradientAndNoShadow)
 {
     for (bool pressed : {false, true}) {
-        const ButtonLook look = buttonLook(ButtonStyle::Primary, pressed, false);
+        const ButtonLook look = buttonLook(ButtonStyle::primary, pressed, false);
         expectRgba(look.fillTop, 1, 1, 1, 0.06, "top");
         expectRgba(look.fillBottom, 1, 1, 1, 0.054, "bottom");
         EXPECT_EQ(look.shadowColor.alpha(), 0);
@@ -120,14 +124,14 @@ TEST(KitButtonLook, DisabledPrimaryHasAFaintGradientAndNoShadow)
 
 TEST(KitButtonLook, PrimaryPressChangesGradientAndShrinksShadow)
 {
-    const ButtonLook idle = buttonLook(ButtonStyle::Primary, false, true);
+    const ButtonLook idle = buttonLook(ButtonStyle::primary, false, true);
     expectRgba(idle.fillTop, 0.6, 0.4, 0.9, 1, "idle top");
     expectRgba(idle.fillBottom, 0.6, 0.4, 0.9, 0.9, "idle bottom");
     expectRgba(idle.shadowColor, 0.6, 0.4, 0.9, 0.4, "idle shadow");
     EXPECT_EQ(idle.shadowRadius, 4);
     EXPECT_EQ(idle.shadowY, 2);
 
-    const ButtonLook pressed = buttonLook(ButtonStyle::Primary, true, true);
+    const ButtonLook pressed = buttonLook(ButtonStyle::primary, true, true);
     expectRgba(pressed.fillTop, 0.6, 0.4, 0.9, 0.8, "pressed top");
     expectRgba(pressed.fillBottom, 0.6, 0.4, 0.9, 1, "pressed bottom");
     expectRgba(pressed.shadowColor, 0.6, 0.4, 0.9, 0.2, "pressed shadow");
@@ -146,15 +150,15 @@ TEST(KitButtonLook, OtherStylesByState)
         QColor text;
         double strokeAlpha;
     } cases[] = {
-        {"secondary idle", ButtonStyle::Secondary, false, true, 0.08, DesignTokens::textSecondary(), 0.15},
-        {"secondary pressed", ButtonStyle::Secondary, true, true, 0.16, DesignTokens::textSecondary(), 0.12},
-        {"secondary disabled", ButtonStyle::Secondary, false, false, 0.02, DesignTokens::textDisabled(), 0.04},
-        {"ghost idle", ButtonStyle::Ghost, false, true, 0.05, DesignTokens::textPrimary(), 0},
-        {"ghost pressed", ButtonStyle::Ghost, true, true, 0.15, DesignTokens::textPrimary(), 0},
-        {"ghost disabled", ButtonStyle::Ghost, true, false, 0, DesignTokens::textDisabled(), 0},
-        {"destructive idle", ButtonStyle::Destructive, false, true, 1, QColor(Qt::white), 0},
-        {"destructive pressed", ButtonStyle::Destructive, true, true, 0.8, QColor(Qt::white), 0},
-        {"destructive disabled", ButtonStyle::Destructive, false, false, 0.06, DesignTokens::textDisabled(), 0},
+        {"secondary idle", ButtonStyle::secondary, false, true, 0.08, DesignTokens::textSecondary(), 0.15},
+        {"secondary pressed", ButtonStyle::secondary, true, true, 0.16, DesignTokens::textSecondary(), 0.12},
+        {"secondary disabled", ButtonStyle::secondary, false, false, 0.02, DesignTokens::textDisabled(), 0.04},
+        {"ghost idle", ButtonStyle::ghost, false, true, 0.05, DesignTokens::textPrimary(), 0},
+        {"ghost pressed", ButtonStyle::ghost, true, true, 0.15, DesignTokens::textPrimary(), 0},
+        {"ghost disabled", ButtonStyle::ghost, true, false, 0, DesignTokens::textDisabled(), 0},
+        {"destructive idle", ButtonStyle::destructive, false, true, 1, QColor(Qt::white), 0},
+        {"destructive pressed", ButtonStyle::destructive, true, true, 0.8, QColor(Qt::white), 0},
+        {"destructive disabled", ButtonStyle::destructive, false, false, 0.06, DesignTokens::textDisabled(), 0},
     };
     for (const auto& c : cases) {
         const ButtonLook look = buttonLook(c.style, c.pressed, c.enabled);
@@ -162,26 +166,25 @@ TEST(KitButtonLook, OtherStylesByState)
         EXPECT_EQ(look.fillTop, look.fillBottom) << c.name << ": only the primary has a gradient";
         EXPECT_EQ(look.text, c.text) << c.name;
         EXPECT_NEAR(look.stroke.alphaF(), c.strokeAlpha, kTolerance) << c.name;
-        EXPECT_EQ(look.strokeWidth, c.style == ButtonStyle::Secondary ? 1 : 0) << c.name;
+        EXPECT_EQ(look.strokeWidth, c.style == ButtonStyle::secondary ? 1 : 0) << c.name;
         EXPECT_EQ(look.shadowRadius, 0) << c.name;
     }
-    expectRgba(buttonLook(ButtonStyle::Destructive, false, true).fillTop, 0.9, 0.2, 0.3, 1, "red");
+    expectRgba(buttonLook(ButtonStyle::destructive, false, true).fillTop, 0.9, 0.2, 0.3, 1, "red");
 }
 
 TEST(KitButtonMetrics, OneScaleForEveryStyle)
 {
     const struct {
         const char* name;
+        ButtonSize size;
         int font, vertical, horizontal, height, radius, icon;
     } cases[] = {
-        {"small", 12, 6, 12, 32, 6, 14},
-        {"medium", 14, 10, 20, 44, 8, 16},
-        {"large", 16, 14, 28, 56, 12, 18},
+        {"small", ButtonSize::small, 12, 6, 12, 32, 6, 14},
+        {"medium", ButtonSize::medium, 14, 10, 20, 44, 8, 16},
+        {"large", ButtonSize::large, 16, 14, 28, 56, 12, 18},
     };
     for (const auto& c : cases) {
-        ButtonSize size{};
-        ASSERT_TRUE(parseButtonSize(QString::fromUtf8(c.name), &size));
-        const ButtonMetrics m = buttonMetrics(size);
+        const ButtonMetrics m = buttonMetrics(c.size);
         EXPECT_EQ(m.labelPixelSize, c.font) << c.name;
         EXPECT_EQ(m.verticalPadding, c.vertical) << c.name;
         EXPECT_EQ(m.horizontalPadding, c.horizontal) << c.name;
@@ -189,30 +192,36 @@ TEST(KitButtonMetrics, OneScaleForEveryStyle)
         EXPECT_EQ(m.cornerRadius, c.radius) << c.name;
         EXPECT_EQ(m.iconSize, c.icon) << c.name;
     }
-    ButtonSize size{};
-    EXPECT_FALSE(parseButtonSize(QStringLiteral("huge"), &size));
-    ButtonStyle style{};
-    EXPECT_FALSE(parseButtonStyle(QStringLiteral("Primary"), &style));
 }
 
 TEST(KitCardLook, FourStyles)
 {
-    CardStyle style{};
-    ASSERT_TRUE(parseCardStyle(QStringLiteral("standard"), &style));
-    EXPECT_EQ(cardLook(style).fill, DesignTokens::backgroundCard());
-    EXPECT_EQ(cardLook(style).outlineWidth, 0);
+    EXPECT_EQ(cardLook(CardStyle::standard).fill, DesignTokens::backgroundCard());
+    EXPECT_EQ(cardLook(CardStyle::standard).outlineWidth, 0);
 
-    ASSERT_TRUE(parseCardStyle(QStringLiteral("elevated"), &style));
-    EXPECT_EQ(cardLook(style).fill, DesignTokens::backgroundElevated());
+    EXPECT_EQ(cardLook(CardStyle::elevated).fill, DesignTokens::backgroundElevated());
 
-    ASSERT_TRUE(parseCardStyle(QStringLiteral("outlined"), &style));
-    EXPECT_EQ(cardLook(style).fill, DesignTokens::backgroundCard());
-    EXPECT_EQ(cardLook(style).outline, DesignTokens::border());
-    EXPECT_EQ(cardLook(style).outlineWidth, 1);
+    EXPECT_EQ(cardLook(CardStyle::outlined).fill, DesignTokens::backgroundCard());
+    EXPECT_EQ(cardLook(CardStyle::outlined).outline, DesignTokens::border());
+    EXPECT_EQ(cardLook(CardStyle::outlined).outlineWidth, 1);
 
-    ASSERT_TRUE(parseCardStyle(QStringLiteral("minimal"), &style));
-    EXPECT_EQ(cardLook(style).fill.alpha(), 0);
-    EXPECT_EQ(cardLook(style).outlineWidth, 0);
+    EXPECT_EQ(cardLook(CardStyle::minimal).fill.alpha(), 0);
+    EXPECT_EQ(cardLook(CardStyle::minimal).outlineWidth, 0);
+}
+
+// QML hands the helpers any number; one that is no case gets the default look, logged once.
+TEST(KitHelpersLooks, ANumberThatIsNoCaseGivesTheDefaultAndIsLoggedOnce)
+{
+    vorela::testing::LogCapture log;
+    std::unique_ptr<vorela::KitHelpers> helpers(vorela::KitHelpers::create(nullptr, nullptr));
+    EXPECT_EQ(helpers->buttonMetrics(static_cast<ButtonSize>(9)), helpers->buttonMetrics(ButtonSize::medium));
+    helpers->buttonMetrics(static_cast<ButtonSize>(9));
+    EXPECT_EQ(helpers->buttonLook(static_cast<ButtonStyle>(-1), false, true),
+              helpers->buttonLook(ButtonStyle::primary, false, true));
+    EXPECT_EQ(helpers->cardLook(static_cast<CardStyle>(4)), helpers->cardLook(CardStyle::standard));
+    EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("⚠️ Unknown button size 9, using the default"),
+                                        QStringLiteral("⚠️ Unknown button style -1, using the default"),
+                                        QStringLiteral("⚠️ Unknown card style 4, using the default")}));
 }
 
 TEST(KitColours, OpacityMultipliesAndMixInterpolates)

@@ -40,7 +40,12 @@ TestCase {
     }
 
     function test_disabledButtonIgnoresClicks_data() {
-        return ["primary", "secondary", "destructive", "ghost"].map(s => ({ tag: s, style: s }))
+        return [
+            { tag: "primary", style: Kit.ButtonStyle.primary },
+            { tag: "secondary", style: Kit.ButtonStyle.secondary },
+            { tag: "destructive", style: Kit.ButtonStyle.destructive },
+            { tag: "ghost", style: Kit.ButtonStyle.ghost },
+        ]
     }
 
     function test_disabledButtonIgnoresClicks(data) {
@@ -54,16 +59,16 @@ TestCase {
 
     function test_sizesShareOneScale_data() {
         return [
-            { tag: "small", size: "small", height: 32, radius: 6, font: 12, icon: 14 },
-            { tag: "medium", size: "medium", height: 44, radius: 8, font: 14, icon: 16 },
-            { tag: "large", size: "large", height: 56, radius: 12, font: 16, icon: 18 },
+            { tag: "small", size: Kit.ButtonSize.small, height: 32, radius: 6, font: 12, icon: 14 },
+            { tag: "medium", size: Kit.ButtonSize.medium, height: 44, radius: 8, font: 14, icon: 16 },
+            { tag: "large", size: Kit.ButtonSize.large, height: 56, radius: 12, font: 16, icon: 18 },
         ]
     }
 
     function test_sizesShareOneScale(data) {
         // A large secondary and a large destructive button have the same frame.
-        const secondary = makeButton({ size: data.size, style: "secondary", "icon.name": "trash" })
-        const destructive = makeButton({ size: data.size, style: "destructive", "icon.name": "trash" })
+        const secondary = makeButton({ size: data.size, style: Kit.ButtonStyle.secondary, "icon.name": "trash" })
+        const destructive = makeButton({ size: data.size, style: Kit.ButtonStyle.destructive, "icon.name": "trash" })
         for (const button of [secondary, destructive]) {
             compare(button.height, data.height)
             compare(findChild(button, "buttonFill").radius, data.radius)
@@ -85,7 +90,7 @@ TestCase {
     }
 
     function test_pressScalesTheButton() {
-        const button = makeButton({ style: "primary" })
+        const button = makeButton({ style: Kit.ButtonStyle.primary })
         compare(button.scale, 1)
         compare(button.look.shadowRadius, 4)
         mousePress(button)
@@ -98,11 +103,11 @@ TestCase {
     }
 
     function test_disabledLooks() {
-        const primary = makeButton({ style: "primary", isEnabled: false })
+        const primary = makeButton({ style: Kit.ButtonStyle.primary, isEnabled: false })
         compare(primary.look.shadowRadius, 0)
         fuzzyCompare(primary.look.fillTop.a, 0.06, 0.001)
         fuzzyCompare(primary.look.fillBottom.a, 0.054, 0.001)
-        const ghost = makeButton({ style: "ghost", isEnabled: false })
+        const ghost = makeButton({ style: Kit.ButtonStyle.ghost, isEnabled: false })
         compare(ghost.look.fillTop.a, 0)
     }
 
@@ -111,5 +116,17 @@ TestCase {
         verify(button.height > button.metrics.minimumHeight, "height " + button.height)
         const single = makeButton({ title: "Short" })
         compare(single.height, single.metrics.minimumHeight)
+    }
+
+    function test_aMisspeltStyleIsAnErrorNotASilentDefault() {
+        const button = makeButton({})
+        let refused = false
+        try {
+            button.style = Kit.ButtonStyle.primry
+        } catch (error) {
+            refused = true
+        }
+        verify(refused, "undefined is no style")
+        compare(button.style, Kit.ButtonStyle.primary)
     }
 }

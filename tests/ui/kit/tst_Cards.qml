@@ -67,15 +67,15 @@ TestCase {
 
     function test_styles_data() {
         return [
-            { tag: "standard", fill: DesignTokens.backgroundCard, outline: 0 },
-            { tag: "elevated", fill: DesignTokens.backgroundElevated, outline: 0 },
-            { tag: "outlined", fill: DesignTokens.backgroundCard, outline: 1 },
-            { tag: "minimal", fill: Qt.rgba(0, 0, 0, 0), outline: 0 },
+            { tag: "standard", style: Kit.CardStyle.standard, fill: DesignTokens.backgroundCard, outline: 0 },
+            { tag: "elevated", style: Kit.CardStyle.elevated, fill: DesignTokens.backgroundElevated, outline: 0 },
+            { tag: "outlined", style: Kit.CardStyle.outlined, fill: DesignTokens.backgroundCard, outline: 1 },
+            { tag: "minimal", style: Kit.CardStyle.minimal, fill: Qt.rgba(0, 0, 0, 0), outline: 0 },
         ]
     }
 
     function test_styles(data) {
-        const card = createTemporaryObject(cardComponent, testCase, { style: data.tag })
+        const card = createTemporaryObject(cardComponent, testCase, { style: data.style })
         settle(card)
         verify(Helpers.sameColor(fill(card).color, data.fill), "" + fill(card).color + " vs " + data.fill)
         compare(fill(card).border.width, data.outline)

@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "DatabaseFixture.h"
 #include "MainWindowController.h"
 #include "app/AppNavigationManager.h"
 #include "app/WindowManager.h"
@@ -240,7 +240,6 @@ TEST_F(MainWindowControllerTest, ToggleWindowFlagFlipsOneFlagOnceThenRestylesThe
     EXPECT_FALSE(windowManager.isAlwaysOnTop());
     EXPECT_EQ(compactChanges.count(), 1);
     EXPECT_EQ(pinChanges.count(), 0);
-    EXPECT_EQ(windowManager.lastAppliedCompact(), true);
     EXPECT_TRUE(window.isFrameless());
     EXPECT_EQ(window.minimumSize(), WindowManager::compactMinimumSize);
 
@@ -252,7 +251,6 @@ TEST_F(MainWindowControllerTest, ToggleWindowFlagFlipsOneFlagOnceThenRestylesThe
     EXPECT_TRUE(windowManager.isAlwaysOnTop());
     EXPECT_EQ(compactChanges.count(), 2);
     EXPECT_EQ(pinChanges.count(), 1);
-    EXPECT_EQ(windowManager.lastAppliedAlwaysOnTop(), true);
     EXPECT_FALSE(window.isFrameless());
     EXPECT_TRUE(window.staysOnTop());
 }

@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "Fixture.h"
 #include "MainRules.h"
 #include "MainWindowController.h"
 #include "app/AppNavigationManager.h"
@@ -19,10 +19,10 @@ Q_IMPORT_QML_PLUGIN(Vorela_MainPlugin)
 
 namespace {
 
-using vorela::testing::EngineFixture;
+using vorela::testing::Fixture;
 
 // What the views will write: every type of Vorela.Main made, read and called from QML.
-class QmlSurfaceTest : public EngineFixture {
+class QmlSurfaceTest : public Fixture {
 protected:
     std::unique_ptr<QObject> load(const QByteArray& body, const QVariantMap& properties = {})
     {

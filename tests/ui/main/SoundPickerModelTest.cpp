@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "DatabaseFixture.h"
 #include "FakeAudioPlayer.h"
 #include "SoundPickerModel.h"
 #include "engine/StatsManager.h"

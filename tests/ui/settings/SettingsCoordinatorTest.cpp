@@ -1,4 +1,4 @@
-#include "EngineTestSupport.h"
+#include "DatabaseFixture.h"
 #include "SettingsCoordinator.h"
 #include "engine/SettingsManager.h"
 #include "engine/StatsManager.h"

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace vorela::testing {
@@ -31,11 +32,15 @@ public:
     {
         ++plays;
         m_playing = true;
+        if (onPlay)
+            onPlay(*this);
     }
     void stop() override
     {
         ++stops;
         m_playing = false;
+        if (onStop)
+            onStop(*this);
     }
     bool isPlaying() const override { return m_playing; }
 
@@ -53,6 +58,9 @@ public:
     QString loadedPath;
     int plays = 0;
     int stops = 0;
+    // Told of every start and stop, after it is counted.
+    std::function<void(FakeAudioPlayer&)> onPlay;
+    std::function<void(FakeAudioPlayer&)> onStop;
 
 private:
     float m_volume = 1.0f;
