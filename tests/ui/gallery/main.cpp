@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
@@ -16,8 +17,19 @@ Q_IMPORT_QML_PLUGIN(Vorela_KitPlugin)
 #ifdef VORELA_GALLERY_MAIN
 Q_IMPORT_QML_PLUGIN(Vorela_MainPlugin)
 #endif
+#ifdef VORELA_GALLERY_HARNESS
+Q_IMPORT_QML_PLUGIN(Vorela_TestHarnessPlugin)
+Q_IMPORT_QML_PLUGIN(Vorela_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Vorela_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Vorela_ServicesPlugin)
+#endif
+#ifdef VORELA_GALLERY_SETTINGS
+Q_IMPORT_QML_PLUGIN(Vorela_SettingsPlugin)
+#endif
 
-// Shows the gallery; with --output FILE it renders one settled frame to FILE and exits.
+// Shows the gallery or another page; with --output FILE it renders one settled frame to FILE and
+// exits. A page may import Vorela.TestHarness to show the application's objects in a state it
+// sets up (TestApp); --size WxH sizes its window and --state NAME is the page's `screenState`.
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
@@ -27,8 +39,14 @@ int main(int argc, char** argv)
                               QStringLiteral("file"));
     QCommandLineOption source(QStringLiteral("qml"), QStringLiteral("Page to show."),
                               QStringLiteral("file"), QStringLiteral(VORELA_GALLERY_QML));
+    QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size, WIDTHxHEIGHT."),
+                            QStringLiteral("size"));
+    QCommandLineOption state(QStringLiteral("state"), QStringLiteral("Handed to the page as screenState."),
+                             QStringLiteral("name"));
     parser.addOption(output);
     parser.addOption(source);
+    parser.addOption(size);
+    parser.addOption(state);
     parser.process(app);
 
     vorela::loadApplicationFonts();
@@ -36,12 +54,25 @@ int main(int argc, char** argv)
     vorela::Motion::instance()->setAnimationsEnabled(false);
 
     QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("screenState"), parser.value(state));
     engine.load(QUrl::fromLocalFile(parser.value(source)));
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
         return 1;
+    if (parser.isSet(size)) {
+        const QStringList parts = parser.value(size).split(QLatin1Char('x'));
+        bool wideOk = false;
+        bool highOk = false;
+        const int width = parts.value(0).toInt(&wideOk);
+        const int height = parts.value(1).toInt(&highOk);
+        if (parts.size() != 2 || !wideOk || !highOk || width <= 0 || height <= 0) {
+            std::fprintf(stderr, "--size takes WIDTHxHEIGHT, not %s\n", qPrintable(parser.value(size)));
+            return 2;
+        }
+        window->resize(width, height);
+    }
 
     if (parser.isSet(output)) {
         const QString file = parser.value(output);

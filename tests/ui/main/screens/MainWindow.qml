@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Window
+import Vorela.Engine
+import Vorela.Main
+import Vorela.TestHarness
+
+// The main window on the harness's objects, in the state named by `screenState` (see
+// scripts/screenshot main). The world is frozen at 2026-03-10 10:00 in Berlin unless a state
+// moves it.
+Window {
+    id: window
+    width: 1000
+    height: 750
+    visible: true
+    color: "black"
+
+    // State name → what it sets up before the view is made.
+    readonly property var states: ({
+        "pomodoro": function () { TestApp.appModeManager.currentMode = Model.AppMode.pomodoro },
+        "clock": function () { TestApp.appModeManager.currentMode = Model.AppMode.clock },
+        "running": function () {
+            TestApp.appModeManager.currentMode = Model.AppMode.pomodoro
+            TestApp.timerManager.toggleTimer()
+            TestApp.advance(372)
+        },
+    })
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        active: false
+        sourceComponent: ContentView {
+            windowManager: TestApp.windowManager
+            navigationManager: TestApp.navigationManager
+            statsManager: TestApp.statsManager
+            timerManager: TestApp.timerManager
+            appModeManager: TestApp.appModeManager
+            quotesManager: TestApp.quotesManager
+            greetingManager: TestApp.greetingManager
+            audioService: TestApp.audioService
+            notificationService: TestApp.notificationService
+        }
+    }
+
+    Component.onCompleted: {
+        TestApp.reset()
+        const setUp = states[screenState || "pomodoro"]
+        if (!setUp) {
+            console.error("unknown screen state: " + screenState)
+            Qt.exit(2)
+            return
+        }
+        setUp()
+        loader.active = true
+    }
+}
