@@ -6,7 +6,8 @@ import Vorela.Engine
 import Vorela.Services
 
 // The main window's root view. It reaches the rest of the program only through the nine
-// objects that main() hands it.
+// objects that main() hands it. It shows one of three pages (the compact panel, the settings
+// page, the full layout) and the sound sheet over them while `showSoundPicker` is on.
 Rectangle {
     id: contentView
 
@@ -30,5 +31,305 @@ Rectangle {
         appModeManager: contentView.appModeManager
     }
 
+    // The window content's size, read here once and handed to every view that sizes from it.
+    readonly property real w: width
+    readonly property real h: height
+
+    enum Page { Compact, Settings, Full }
+
+    // The compact panel wins over the settings page.
+    readonly property int page: windowManager.isCompact ? ContentView.Page.Compact
+                              : navigationManager.currentPage === Model.AppPage.settings ? ContentView.Page.Settings
+                              : ContentView.Page.Full
+
+    // The spring of the action being run, {response, dampingFraction}, for the views that animate
+    // what it changes; null between actions.
+    property var actionSpring: null
+
+    function withSpring(response, dampingFraction, action) {
+        const outer = actionSpring
+        actionSpring = { response: response, dampingFraction: dampingFraction }
+        try {
+            action()
+        } finally {
+            actionSpring = outer
+        }
+    }
+
+    // A banner's action button. The spring is chosen before anything changes.
+    function handleNotificationAction(identifier) {
+        let spring
+        switch (controller.bannerAction(identifier)) {
+        case MainWindowController.BannerAction.startNextSession:
+            spring = [0.3, 0.6]
+            break
+        case MainWindowController.BannerAction.startFocusSession:
+        case MainWindowController.BannerAction.openSettings:
+            spring = [0.4, 0.7]
+            break
+        default:
+            return
+        }
+        withSpring(spring[0], spring[1], () => controller.handleNotificationAction(identifier))
+    }
+
     color: DesignTokens.backgroundPrimary
+    Component.onCompleted: shownPage = page
+
+    // A change to or from the compact panel springs (0.5, 0.7), one between the other two pages
+    // (0.4, 0.8). The spring is set before any page moves.
+    property int shownPage: -1
+    property real pageResponse: 0.4
+    property real pageDamping: 0.8
+    onPageChanged: {
+        const compactChanged = shownPage === ContentView.Page.Compact || page === ContentView.Page.Compact
+        shownPage = page
+        pageResponse = compactChanged ? 0.5 : 0.4
+        pageDamping = compactChanged ? 0.7 : 0.8
+        compactPage.follow(Motion.animationsEnabled)
+        settingsPage.follow(Motion.animationsEnabled)
+        fullPage.follow(Motion.animationsEnabled)
+    }
+
+    // One page: made when it is shown, kept while it leaves, gone once it has left.
+    component PageSlot: Item {
+        id: slot
+
+        required property int key
+        required property Component content
+        property real enterScale: 1
+        property real exitScale: 1
+
+        // On while shown and during the exit.
+        property bool alive: false
+        readonly property bool leaving: alive && !shown
+        readonly property var pageItem: loader.item
+
+        anchors.fill: parent
+        visible: alive
+        z: shown ? 1 : 0
+
+        function show(animated) {
+            // A page called back during its exit turns round from where it stands.
+            const wasAlive = alive
+            exit.stop()
+            alive = true
+            if (!animated) {
+                enter.stop()
+                scale = 1
+                opacity = 1
+                return
+            }
+            if (!wasAlive) {
+                scale = enterScale
+                opacity = 0
+            }
+            enter.restart()
+        }
+
+        function hide(animated) {
+            enter.stop()
+            if (!alive)
+                return
+            if (!animated) {
+                exit.stop()
+                alive = false
+                return
+            }
+            exit.restart()
+        }
+
+        // Whether the slot was last told to show.
+        property bool shown: false
+
+        function follow(animated) {
+            // Read here, not through a binding that may not have caught up yet.
+            const now = contentView.page === key
+            if (now === shown)
+                return
+            shown = now
+            now ? show(animated) : hide(animated)
+        }
+
+        Component.onCompleted: follow(false)
+
+        // Animation switched off mid-way lands every page where it is going.
+        Connections {
+            target: Motion
+            function onAnimationsEnabledChanged() {
+                if (!Motion.animationsEnabled)
+                    slot.shown ? slot.show(false) : slot.hide(false)
+            }
+        }
+
+        ParallelAnimation {
+            id: enter
+            NumberAnimation {
+                target: slot; property: "scale"; to: 1
+                duration: Motion.springDuration(contentView.pageResponse, contentView.pageDamping)
+                easing.type: Easing.OutBack
+                easing.overshoot: Motion.springOvershoot(contentView.pageDamping)
+            }
+            NumberAnimation {
+                target: slot; property: "opacity"; to: 1
+                duration: Motion.springDuration(contentView.pageResponse, contentView.pageDamping)
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        SequentialAnimation {
+            id: exit
+            ParallelAnimation {
+                NumberAnimation {
+                    target: slot; property: "scale"; to: slot.exitScale
+                    duration: Motion.springDuration(contentView.pageResponse, contentView.pageDamping)
+                    easing.type: Easing.OutCubic
+                }
+                NumberAnimation {
+                    target: slot; property: "opacity"; to: 0
+                    duration: Motion.springDuration(contentView.pageResponse, contentView.pageDamping)
+                    easing.type: Easing.OutCubic
+                }
+            }
+            ScriptAction { script: slot.alive = false }
+        }
+
+        Loader {
+            id: loader
+            anchors.fill: parent
+            active: slot.alive
+            sourceComponent: slot.content
+        }
+    }
+
+    Item {
+        id: pages
+        anchors.fill: parent
+
+        PageSlot {
+            id: compactPage
+            objectName: "compactPage"
+            key: ContentView.Page.Compact
+            enterScale: 0.8
+            exitScale: 1.1
+            content: Component {
+                CompactView {
+                    objectName: "compactView"
+                    w: contentView.w
+                    h: contentView.h
+                    controller: contentView.controller
+                    timerManager: contentView.timerManager
+                    appModeManager: contentView.appModeManager
+                    windowManager: contentView.windowManager
+                }
+            }
+        }
+
+        // The settings screen's place: a plain page until it lands.
+        PageSlot {
+            id: settingsPage
+            objectName: "settingsPage"
+            key: ContentView.Page.Settings
+            content: Component {
+                Rectangle { objectName: "settingsView"; color: DesignTokens.backgroundPrimary }
+            }
+        }
+
+        PageSlot {
+            id: fullPage
+            objectName: "fullPage"
+            key: ContentView.Page.Full
+            enterScale: 1.1
+            exitScale: 0.8
+            content: Component {
+                Item {
+                    objectName: "fullView"
+
+                    FullLayout {
+                        objectName: "fullLayout"
+                        anchors.fill: parent
+                        w: contentView.w
+                        h: contentView.h
+                        timerManager: contentView.timerManager
+                        statsManager: contentView.statsManager
+                        appModeManager: contentView.appModeManager
+                        quotesManager: contentView.quotesManager
+                        greetingManager: contentView.greetingManager
+                        controlBar: Component {
+                            ControlBar {
+                                w: contentView.w
+                                controller: contentView.controller
+                                timerManager: contentView.timerManager
+                                appModeManager: contentView.appModeManager
+                                windowManager: contentView.windowManager
+                                navigationManager: contentView.navigationManager
+                                onSoundPickerRequested: contentView.showSoundPicker = true
+                            }
+                        }
+                    }
+
+                    NotificationBannerOverlay {
+                        objectName: "bannerOverlay"
+                        anchors.fill: parent
+                        notificationService: contentView.notificationService
+                        onActionTriggered: (identifier) => contentView.handleNotificationAction(identifier)
+                    }
+                }
+            }
+        }
+    }
+
+    // The sound sheet: modal, over a dimmed window; it closes only through its own buttons.
+    Item {
+        id: sheetLayer
+        objectName: "soundSheetLayer"
+        anchors.fill: parent
+        z: 2
+        visible: contentView.showSoundPicker
+
+        Rectangle {
+            anchors.fill: parent
+            color: DesignTokens.shadow
+        }
+
+        // Clicks, wheels and hovers outside the sheet stop here.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: (wheel) => wheel.accepted = true
+        }
+
+        // The sheet's edge and shadow, apart from the window it covers.
+        Shadowed {
+            anchors.fill: sheetLoader
+            anchors.margins: -1
+            // No layer kept while no sheet is shown.
+            shadowColor: contentView.showSoundPicker ? DesignTokens.shadow : "transparent"
+            shadowRadius: 16
+            shadowY: 8
+
+            Rectangle {
+                anchors.fill: parent
+                color: DesignTokens.backgroundPrimary
+                border.color: DesignTokens.border
+            }
+        }
+
+        // A new sheet at each opening, so it reads the store afresh.
+        Loader {
+            id: sheetLoader
+            objectName: "soundSheet"
+            anchors.centerIn: parent
+            width: Math.min(520, contentView.w)
+            height: Math.min(600, contentView.h)
+            active: contentView.showSoundPicker
+            focus: active
+            sourceComponent: PremiumSoundPickerView {
+                statsManager: contentView.statsManager
+                audioService: contentView.audioService
+                onDismissRequested: contentView.showSoundPicker = false
+            }
+        }
+    }
 }

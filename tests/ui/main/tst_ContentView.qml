@@ -1,9 +1,12 @@
 import QtQuick
 import QtTest
+import Vorela.Kit
 import Vorela.Main
+import Vorela.Engine
 import Vorela.TestHarness
 
-// The root view on the application's nine objects.
+// The root view on the application's nine objects: the page switch, the banner actions and the
+// sound sheet.
 TestCase {
     id: testCase
     name: "ContentView"
@@ -15,8 +18,6 @@ TestCase {
     Component {
         id: contentComponent
         ContentView {
-            width: testCase.width
-            height: testCase.height
             windowManager: TestApp.windowManager
             navigationManager: TestApp.navigationManager
             statsManager: TestApp.statsManager
@@ -29,15 +30,310 @@ TestCase {
         }
     }
 
-    function init() {
-        TestApp.reset()
+    function makeView(width, height) {
+        const view = createTemporaryObject(contentComponent, testCase,
+                                           { width: width || testCase.width, height: height || testCase.height })
+        verify(view)
+        return view
     }
 
-    function test_theRootHandsItsObjectsToTheController() {
-        const view = createTemporaryObject(contentComponent, testCase)
-        verify(view)
+    // The pages whose content exists, by name.
+    function shownContent(view) {
+        return ["compactPage", "settingsPage", "fullPage"].map(name => findChild(view, name).pageItem)
+            .filter(item => item).map(item => item.objectName)
+    }
+
+    function init() {
+        TestApp.reset()
+        failOnWarning(/.*/)
+    }
+
+    function cleanup() {
+        Motion.animationsEnabled = false
+    }
+
+    function test_theRootHandsItsObjectsAndItsSizeDown() {
+        const view = makeView()
         compare(view.controller.timerManager, TestApp.timerManager)
         compare(view.controller.windowManager, TestApp.windowManager)
         verify(!view.showSoundPicker)
+        compare(view.w, 1000)
+        compare(view.h, 750)
+        const layout = findChild(view, "fullLayout")
+        compare(layout.w, 1000)
+        compare(layout.h, 750)
+    }
+
+    function test_pageSwitch_data() {
+        return [
+            { tag: "full layout on the clock page", compact: false, page: Model.AppPage.clock,
+              expected: ContentView.Page.Full, content: "fullView" },
+            { tag: "full layout on the focus page", compact: false, page: Model.AppPage.focus,
+              expected: ContentView.Page.Full, content: "fullView" },
+            { tag: "settings", compact: false, page: Model.AppPage.settings,
+              expected: ContentView.Page.Settings, content: "settingsView" },
+            { tag: "compact", compact: true, page: Model.AppPage.clock,
+              expected: ContentView.Page.Compact, content: "compactView" },
+            { tag: "compact wins over settings", compact: true, page: Model.AppPage.settings,
+              expected: ContentView.Page.Compact, content: "compactView" },
+        ]
+    }
+
+    function test_pageSwitch(data) {
+        const view = makeView()
+        TestApp.navigationManager.navigate(data.page, false)
+        TestApp.windowManager.isCompact = data.compact
+        compare(view.page, data.expected)
+        compare(shownContent(view), [data.content])
+        // The banners show only over the full layout.
+        const fullView = findChild(view, "fullPage").pageItem
+        compare(fullView !== null && findChild(fullView, "bannerOverlay") !== null, data.content === "fullView")
+    }
+
+    function test_leavingCompactShowsTheSettingsPageAgain() {
+        const view = makeView()
+        TestApp.navigationManager.navigate(Model.AppPage.settings, false)
+        TestApp.windowManager.isCompact = true
+        compare(shownContent(view), ["compactView"])
+        TestApp.windowManager.isCompact = false
+        compare(view.page, ContentView.Page.Settings)
+        compare(shownContent(view), ["settingsView"])
+    }
+
+    function test_theOutgoingPageLivesUntilItsExitEnds() {
+        const view = makeView()
+        const fullPage = findChild(view, "fullPage")
+        const compactPage = findChild(view, "compactPage")
+        Motion.animationsEnabled = true
+
+        TestApp.windowManager.isCompact = true
+        // Both are on screen: the full layout leaving, the compact panel coming.
+        verify(fullPage.leaving)
+        compare(shownContent(view), ["compactView", "fullView"])
+        verify(fullPage.opacity > 0)
+        compare(compactPage.z > fullPage.z, true)
+        // The compact flag's spring.
+        compare(view.pageResponse, 0.5)
+        compare(view.pageDamping, 0.7)
+        tryVerify(() => !fullPage.alive, 3000)
+        compare(shownContent(view), ["compactView"])
+        compare(compactPage.scale, 1)
+        compare(compactPage.opacity, 1)
+
+        // Back to the full layout: it grows in from 1.1 while the panel leaves.
+        TestApp.windowManager.isCompact = false
+        verify(compactPage.leaving)
+        verify(fullPage.scale > 1)
+        tryVerify(() => !compactPage.alive, 3000)
+        compare(fullPage.scale, 1)
+
+        // Between the full layout and settings, the page's spring.
+        TestApp.navigationManager.navigate(Model.AppPage.settings, true)
+        compare(view.pageResponse, 0.4)
+        compare(view.pageDamping, 0.8)
+        verify(fullPage.leaving)
+        tryVerify(() => !fullPage.alive, 3000)
+        compare(shownContent(view), ["settingsView"])
+    }
+
+    function test_aPageCalledBackDuringItsExitStays() {
+        const view = makeView()
+        const fullPage = findChild(view, "fullPage")
+        const layout = fullPage.pageItem
+        Motion.animationsEnabled = true
+        TestApp.windowManager.isCompact = true
+        TestApp.windowManager.isCompact = false
+        verify(!fullPage.leaving)
+        Motion.animationsEnabled = false
+        compare(fullPage.pageItem, layout)
+        compare(fullPage.opacity, 1)
+        compare(fullPage.scale, 1)
+        verify(!findChild(view, "compactPage").alive)
+    }
+
+    // What the banner's action ran inside: the spring seen whenever the objects change.
+    function watchSprings(view) {
+        const seen = []
+        const record = () => seen.push(view.actionSpring ? [view.actionSpring.response, view.actionSpring.dampingFraction] : null)
+        const signals = [TestApp.timerManager.currentModeChanged, TestApp.timerManager.isActiveChanged,
+                         TestApp.navigationManager.currentPageChanged, TestApp.appModeManager.currentModeChanged]
+        signals.forEach(s => s.connect(record))
+        return { seen: seen, stop: () => signals.forEach(s => s.disconnect(record)) }
+    }
+
+    function completeFocusPeriods(count) {
+        const timer = TestApp.timerManager
+        timer.updateDuration(Model.TimerMode.focus, 1)
+        for (let i = 0; i < count; ++i) {
+            timer.setMode(Model.TimerMode.focus)
+            timer.startTimer()
+            TestApp.advance(61)
+        }
+        compare(timer.sessionsCompleted, count)
+    }
+
+    function test_startNextSessionRestartsABreakUnderWayFromItsFullLength() {
+        const view = makeView()
+        const timer = TestApp.timerManager
+        completeFocusPeriods(1)
+        // The break is already under way.
+        timer.startTimer()
+        TestApp.advance(10)
+        compare(timer.currentMode, Model.TimerMode.shortBreak)
+        compare(timer.formattedTime, "4:50")
+
+        const springs = watchSprings(view)
+        view.handleNotificationAction("start_next_session")
+        springs.stop()
+        compare(timer.currentMode, Model.TimerMode.shortBreak)
+        verify(timer.isActive)
+        compare(timer.formattedTime, "5:00")
+        verify(springs.seen.length > 0)
+        springs.seen.forEach(spring => compare(spring, [0.3, 0.6]))
+        compare(view.actionSpring, null)
+    }
+
+    function test_startNextSessionAfterSeveralFocusPeriods_data() {
+        return [
+            { tag: "fourth: long break", count: 4, mode: Model.TimerMode.longBreak, time: "15:00" },
+            { tag: "fifth: short break", count: 5, mode: Model.TimerMode.shortBreak, time: "5:00" },
+        ]
+    }
+
+    function test_startNextSessionAfterSeveralFocusPeriods(data) {
+        const view = makeView()
+        TestApp.statsManager.settingsManager.autoStartTimer = false
+        completeFocusPeriods(data.count)
+        verify(!TestApp.timerManager.isActive)
+        view.handleNotificationAction("start_next_session")
+        compare(TestApp.timerManager.currentMode, data.mode)
+        verify(TestApp.timerManager.isActive)
+        compare(TestApp.timerManager.formattedTime, data.time)
+    }
+
+    function test_startFocusSessionFromTheClockFace() {
+        const view = makeView()
+        TestApp.appModeManager.currentMode = Model.AppMode.clock
+        TestApp.timerManager.setMode(Model.TimerMode.shortBreak)
+        const springs = watchSprings(view)
+        view.handleNotificationAction("start_focus_session")
+        springs.stop()
+        compare(TestApp.appModeManager.currentMode, Model.AppMode.pomodoro)
+        compare(TestApp.storedValue("appMode"), "pomodoro")
+        compare(TestApp.timerManager.currentMode, Model.TimerMode.focus)
+        verify(TestApp.timerManager.isActive)
+        compare(TestApp.timerManager.formattedTime, "25:00")
+        springs.seen.forEach(spring => compare(spring, [0.4, 0.7]))
+    }
+
+    function test_viewAchievementsOpensTheSettingsPage() {
+        const view = makeView()
+        const springs = watchSprings(view)
+        view.handleNotificationAction("view_achievements")
+        springs.stop()
+        compare(TestApp.navigationManager.currentPage, Model.AppPage.settings)
+        compare(view.page, ContentView.Page.Settings)
+        compare(shownContent(view), ["settingsView"])
+        compare(springs.seen, [[0.4, 0.7]])
+    }
+
+    function test_otherIdentifiersDoNothing_data() {
+        return [{ tag: "empty", id: "" }, { tag: "unknown", id: "open_door" },
+                { tag: "another case", id: "START_NEXT_SESSION" }]
+    }
+
+    function test_otherIdentifiersDoNothing(data) {
+        const view = makeView()
+        const springs = watchSprings(view)
+        view.handleNotificationAction(data.id)
+        springs.stop()
+        compare(springs.seen, [])
+        compare(TestApp.timerManager.currentMode, Model.TimerMode.focus)
+        verify(!TestApp.timerManager.isActive)
+        compare(TestApp.navigationManager.currentPage, Model.AppPage.clock)
+        compare(TestApp.appModeManager.currentMode, Model.AppMode.pomodoro)
+        verify(!TestApp.hasStoredValue("appMode"))
+        compare(view.page, ContentView.Page.Full)
+    }
+
+    function test_theExpandButtonLeavesTheCompactPanel_data() {
+        return [
+            { tag: "to the full layout", page: Model.AppPage.clock, expected: "fullView" },
+            { tag: "to the settings page", page: Model.AppPage.settings, expected: "settingsView" },
+        ]
+    }
+
+    function test_theExpandButtonLeavesTheCompactPanel(data) {
+        const view = makeView()
+        TestApp.navigationManager.navigate(data.page, false)
+        TestApp.windowManager.isCompact = true
+        const isCompactSpy = createTemporaryObject(signalSpy, testCase,
+                                                   { target: TestApp.windowManager, signalName: "isCompactChanged" })
+        mouseClick(findChild(view, "expandButton"))
+        compare(isCompactSpy.count, 1)
+        verify(!TestApp.windowManager.isCompact)
+        compare(shownContent(view), [data.expected])
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
+    function test_theSoundButtonOpensTheSheetOverADimmedWindow() {
+        const view = makeView()
+        const sheetLoader = findChild(view, "soundSheet")
+        verify(!findChild(view, "soundSheetLayer").visible)
+        compare(sheetLoader.item, null)
+
+        mouseClick(findChild(view, "soundButton"))
+        verify(view.showSoundPicker)
+        verify(findChild(view, "soundSheetLayer").visible)
+        const sheet = sheetLoader.item
+        verify(sheet)
+        compare(sheet.statsManager, TestApp.statsManager)
+        compare(sheet.audioService, TestApp.audioService)
+
+        // A click beside the sheet reaches nothing under it, and does not close it.
+        const pin = findChild(view, "pinButton")
+        const pinCentre = pin.mapToItem(view, pin.width / 2, pin.height / 2)
+        mouseClick(view, pinCentre.x, pinCentre.y)
+        verify(!TestApp.windowManager.isAlwaysOnTop)
+        verify(view.showSoundPicker)
+        compare(sheetLoader.item, sheet)
+    }
+
+    function test_theSheetIsSizedToTheWindow_data() {
+        return [
+            { tag: "room to spare", width: 1000, height: 750, sheetWidth: 520, sheetHeight: 600 },
+            { tag: "clamped", width: 700, height: 500, sheetWidth: 520, sheetHeight: 500 },
+            { tag: "narrow", width: 480, height: 620, sheetWidth: 480, sheetHeight: 600 },
+        ]
+    }
+
+    function test_theSheetIsSizedToTheWindow(data) {
+        const view = makeView(data.width, data.height)
+        view.showSoundPicker = true
+        const sheet = findChild(view, "soundSheet").item
+        compare(sheet.width, data.sheetWidth)
+        compare(sheet.height, data.sheetHeight)
+        const topLeft = sheet.mapToItem(view, 0, 0)
+        compare(topLeft.x, (data.width - data.sheetWidth) / 2)
+        compare(topLeft.y, (data.height - data.sheetHeight) / 2)
+    }
+
+    function test_theSheetClosesThroughItsOwnButtonAndIsNewAtEachOpening() {
+        const view = makeView()
+        view.showSoundPicker = true
+        const sheetLoader = findChild(view, "soundSheet")
+        const first = sheetLoader.item
+        first.dismissRequested()
+        verify(!view.showSoundPicker)
+        compare(sheetLoader.item, null)
+        verify(!findChild(view, "soundSheetLayer").visible)
+
+        view.showSoundPicker = true
+        verify(sheetLoader.item)
+        verify(sheetLoader.item !== first)
     }
 }
