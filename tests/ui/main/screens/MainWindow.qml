@@ -5,8 +5,8 @@ import Vorela.Main
 import Vorela.TestHarness
 
 // The main window on the harness's objects, in the state named by `screenState` (see
-// scripts/screenshot main). The world is frozen at 2026-03-10 10:00 in Berlin unless a state
-// moves it.
+// scripts/screenshot main and compact). The world is frozen at 2026-03-10 10:00 in Berlin
+// unless a state moves it.
 Window {
     id: window
     width: 1000
@@ -23,7 +23,28 @@ Window {
             TestApp.timerManager.toggleTimer()
             TestApp.advance(372)
         },
+        "sheet": function () {
+            TestApp.appModeManager.currentMode = Model.AppMode.pomodoro
+            window.showSoundPicker = true
+        },
+        "compact-pomodoro": function () {
+            TestApp.appModeManager.currentMode = Model.AppMode.pomodoro
+            TestApp.timerManager.sessionsCompleted = 2
+            TestApp.windowManager.isCompact = true
+        },
+        "compact-clock": function () {
+            TestApp.appModeManager.currentMode = Model.AppMode.clock
+            TestApp.windowManager.isCompact = true
+        },
+        "compact-running": function () {
+            TestApp.appModeManager.currentMode = Model.AppMode.pomodoro
+            TestApp.timerManager.sessionsCompleted = 1
+            TestApp.timerManager.toggleTimer()
+            TestApp.advance(372)
+            TestApp.windowManager.isCompact = true
+        },
     })
+    property bool showSoundPicker: false
 
     Loader {
         id: loader
@@ -39,6 +60,7 @@ Window {
             greetingManager: TestApp.greetingManager
             audioService: TestApp.audioService
             notificationService: TestApp.notificationService
+            showSoundPicker: window.showSoundPicker
         }
     }
 
