@@ -1,9 +1,86 @@
 import QtQuick
+import Vorela.Kit
+import Vorela.Main
+import Vorela.Engine
 import Vorela.Services
 
-// Stand-in until the real view lands: the banner overlay's interface; it takes no input.
+// The notification service's current banner as a card at the top of the full layout. Only the
+// card takes pointer input: everywhere else, with or without a banner, clicks reach the layout
+// below. Each banner gets a card of its own, which slides in from the top and out again when the
+// service lets the banner go.
 Item {
+    id: overlay
+
     required property NotificationService notificationService
 
+    // A banner's action, by its identifier; the card dismisses its banner right after.
     signal actionTriggered(string identifier)
+
+    // The card of the banner on show, null while none is; a card on its way out is no longer it.
+    // Read-only for callers.
+    property NotificationBannerView card: null
+
+    anchors.fill: parent
+
+    // A banner's place: it slides in from above the top edge and back out, then goes.
+    Component {
+        id: slotComponent
+
+        Item {
+            id: slot
+
+            required property notificationBanner banner
+            readonly property alias view: view
+            property bool entered: false
+            property bool leaving: false
+            readonly property bool present: entered && !leaving
+
+            objectName: "bannerSlot"
+            x: 20
+            width: overlay.width - 40
+            height: view.implicitHeight
+            y: present ? 20 : -height
+            opacity: present ? 1 : 0
+            enabled: !leaving
+            EaseBehavior on y { seconds: 0.3 }
+            EaseBehavior on opacity { seconds: 0.3 }
+
+            Component.onCompleted: entered = true
+
+            function leave() {
+                leaving = true
+                Delay.after(0.3, slot, function () { slot.destroy() })
+            }
+
+            NotificationBannerView {
+                id: view
+                anchors.fill: parent
+                notificationService: overlay.notificationService
+                banner: slot.banner
+                onActionTriggered: (identifier) => overlay.actionTriggered(identifier)
+            }
+        }
+    }
+
+    function showCurrentBanner() {
+        const service = notificationService
+        const banner = service ? service.currentBanner : null
+        const wanted = service && service.showingBanner && BannerStyle.isBanner(banner) ? banner.id : ""
+        if (card && card.bannerId === wanted)
+            return
+        if (card) {
+            card.parent.leave()
+            card = null
+        }
+        if (wanted !== "")
+            card = slotComponent.createObject(overlay, { banner: banner }).view
+    }
+
+    Connections {
+        target: overlay.notificationService
+        function onShowingBannerChanged() { overlay.showCurrentBanner() }
+        function onCurrentBannerChanged() { overlay.showCurrentBanner() }
+    }
+
+    Component.onCompleted: showCurrentBanner()
 }

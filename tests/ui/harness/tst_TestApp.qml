@@ -136,4 +136,22 @@ TestCase {
         TestApp.greetingManager.updateGreeting(true)
         verify(TestApp.greetingManager.currentGreeting.length > 0)
     }
+
+    function test_aBannerOfAnyTypeGoesThroughTheService() {
+        const notifications = TestApp.notificationService
+        TestApp.showBanner(Model.NotificationBannerType.encouragement, "Keep going", "Nearly there", "Go", "go_on")
+        TestApp.showBanner(Model.NotificationBannerType.streakReminder, "Streak", "Two days")
+        verify(!notifications.showingBanner) // on the next turn, as the service's reports
+        TestApp.settle()
+        verify(notifications.showingBanner)
+        compare(notifications.currentBanner.type, Model.NotificationBannerType.encouragement)
+        compare(notifications.currentBanner.actionIdentifier, "go_on")
+        verify(notifications.currentBanner.hasAction)
+        compare(notifications.activeBanners.length, 1)
+        notifications.dismissBanner(notifications.currentBanner.id)
+        TestApp.advance(0.5)
+        compare(notifications.currentBanner.title, "Streak")
+        verify(!notifications.currentBanner.hasAction)
+        compare(notifications.currentBanner.actionText, "")
+    }
 }

@@ -4,6 +4,7 @@
 #include "FakeWorld.h"
 #include "app/VorelaTimerApp.h"
 #include "platform/Beeper.h"
+#include "platform/Clock.h"
 #include "platform/HostWindow.h"
 #include "platform/SystemNotifier.h"
 #include "storage/DatabaseManager.h"
@@ -234,6 +235,19 @@ QVariantList TestApp::systemNotifications() const
                                 {QStringLiteral("body"), request.body},
                                 {QStringLiteral("category"), request.categoryIdentifier}});
     return list;
+}
+
+void TestApp::showBanner(NotificationBannerType type, const QString& title, const QString& message,
+                         const QVariant& actionText, const QVariant& actionIdentifier)
+{
+    const auto optionalText = [](const QVariant& value) -> std::optional<QString> {
+        if (!value.isValid() || value.isNull())
+            return std::nullopt;
+        return value.toString();
+    };
+    notificationService()->showBanner(NotificationBanner::make(type, title, message, Clock::current().now(), false,
+                                                               optionalText(actionText),
+                                                               optionalText(actionIdentifier)));
 }
 
 } // namespace vorela::testing

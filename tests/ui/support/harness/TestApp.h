@@ -103,6 +103,11 @@ public:
     Q_INVOKABLE int audioStops() const;
     // Desktop notifications handed to the fake centre: {title, body, category}.
     Q_INVOKABLE QVariantList systemNotifications() const;
+    // Hands the notification service a banner of any type, as its reports do (shown, or queued
+    // behind the one shown, on the next turn: settle()). An undefined action text or identifier
+    // is absent.
+    Q_INVOKABLE void showBanner(vorela::NotificationBannerType type, const QString& title, const QString& message,
+                                const QVariant& actionText = QVariant(), const QVariant& actionIdentifier = QVariant());
 
 signals:
     void objectsChanged();
