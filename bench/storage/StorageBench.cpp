@@ -291,7 +291,7 @@ void BM_RecordFocusPeriod(benchmark::State& state)
         });
         state.ResumeTiming();
     }
-    for (const Achievement& a : stats.achievements()) {
+    for (const Achievement& a : stats.achievementList()) {
         if (a.type == AchievementType::streak)
             streak = qint64(a.progress);
     }
