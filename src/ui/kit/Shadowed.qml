@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Vorela.Kit
 
 // Draws its children through a drop shadow. Without a shadow, or on the software renderer (which
@@ -18,14 +17,24 @@ Item {
 
     layer.enabled: casting && GraphicsInfo.api !== GraphicsInfo.Software
     layer.samples: samples
-    layer.effect: DropShadow {
-        transparentBorder: true
-        color: root.shadowColor
-        radius: root.shadowRadius * 2
-        // Fixed: the sample count is built into the shader, so changing it while a shadow
-        // animates (a pressed button) would rebuild the shader every frame.
-        samples: 17
-        horizontalOffset: root.shadowX
-        verticalOffset: root.shadowY
+    layer.effect: Component {
+        // The layer hands its texture to `source`; the shadow is loaded at the first use.
+        Item {
+            id: effect
+
+            property var source
+
+            Loader {
+                anchors.fill: parent
+                source: "ShadowEffect.qml"
+                onLoaded: {
+                    item.source = Qt.binding(() => effect.source)
+                    item.color = Qt.binding(() => root.shadowColor)
+                    item.radius = Qt.binding(() => root.shadowRadius * 2)
+                    item.horizontalOffset = Qt.binding(() => root.shadowX)
+                    item.verticalOffset = Qt.binding(() => root.shadowY)
+                }
+            }
+        }
     }
 }
