@@ -65,6 +65,11 @@ ApplicationFonts loadApplicationFonts()
         return loadedFonts;
     fontsLoaded = true;
 
+    // The system's fonts are listed first, so that a copy loaded here wins over an installed
+    // font of the same name: Material Icons is also installed as WOFF2, which FreeType
+    // decompresses at every open (about 10 ms at start-up).
+    QFontDatabase::families();
+
     ApplicationFonts fonts;
     const QString inter = QStringLiteral("opentype/inter/Inter-%1.otf");
     for (const char* face : {"Regular", "Medium", "SemiBold", "Bold"}) {
