@@ -1,0 +1,189 @@
+// Drives the real main window as a user does, with the pointer: starts, pauses and skips a
+// period with the timer's controls, and switches to the compact panel and back. The buttons
+// are found where the layout's sizing formulas put them for the window's size; the play
+// button's height depends on the column above it, so it is found by its white disc.
+#include "EndToEnd.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using vorela::testing::EndToEndTest;
+using vorela::testing::waitFor;
+
+namespace {
+
+double atLeast(double floor, double factor, double extent)
+{
+    return std::max(floor, factor * extent);
+}
+
+// The full layout's buttons in a window of the given content size.
+struct FullWindow {
+    double w;
+    double h;
+
+    explicit FullWindow(QSize size)
+        : w(size.width())
+        , h(size.height())
+    {
+    }
+
+    // The timer controls: discs of side S, the primary one in the middle of the window.
+    double controlSide() const { return atLeast(56, 0.06, w); }
+    double controlSpacing() const { return atLeast(20, 0.025, w); }
+    QPoint skipButton(int playY) const { return QPoint(qRound(w / 2 + controlSide() + controlSpacing()), playY); }
+
+    // The control bar: inset by max(40, 0.05 W) at the sides and max(32, 0.04 H) at the bottom;
+    // its right group (compact, pin, settings) ends at the bar's right edge.
+    QPoint compactButton() const
+    {
+        const double side = atLeast(44, 0.045, w);
+        const double spacing = atLeast(16, 0.02, w);
+        const double right = w - atLeast(40, 0.05, w);
+        return QPoint(qRound(right - 2 * (side + spacing) - side / 2), qRound(h - atLeast(32, 0.04, h) - side / 2));
+    }
+};
+
+// The compact panel's expand button: 28 x 28 at (20, 20).
+constexpr QPoint expandButton(34, 34);
+
+bool isWhite(const QImage& image, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return false;
+    const QRgb pixel = image.pixel(x, y);
+    return qRed(pixel) > 235 && qGreen(pixel) > 235 && qBlue(pixel) > 235;
+}
+
+// The centre of the play button's white disc of side S, centred across the window: the columns
+// 0.3 S either side of the middle cross the disc in chords of 0.8 S (clear of the black
+// symbol), and across its middle it is white inside the rim and not just outside it.
+std::optional<QPoint> findPrimaryControl(const QImage& image, double side)
+{
+    const int middle = image.width() / 2;
+    const int offset = qRound(0.3 * side);
+    const int chord = qRound(0.8 * side);
+    int run = 0;
+    for (int y = 0; y <= image.height(); ++y) {
+        if (isWhite(image, middle - offset, y)) {
+            ++run;
+            continue;
+        }
+        const int centre = y - (run + 1) / 2;
+        const bool fits = std::abs(run - chord) <= 3;
+        run = 0;
+        if (!fits)
+            continue;
+        const int inside = qRound(0.45 * side);
+        const int outside = qRound(0.6 * side);
+        bool disc = isWhite(image, middle - inside, centre) && isWhite(image, middle + inside, centre)
+                    && !isWhite(image, middle - outside, centre) && !isWhite(image, middle + outside, centre);
+        for (int dy = -chord / 2 + 2; disc && dy <= chord / 2 - 2; ++dy)
+            disc = isWhite(image, middle + offset, centre + dy);
+        if (disc)
+            return QPoint(middle, centre);
+    }
+    return std::nullopt;
+}
+
+class MainWindowEndToEndTest : public EndToEndTest {
+protected:
+    void SetUp() override { startServer({"Xvfb", "xdotool", "xprop", "import"}); }
+
+    // The window's face above the timer controls: the ring with the remaining time.
+    QImage face(const QString& window, const FullWindow& layout, int playY)
+    {
+        const QImage image = capture(window);
+        const int top = playY - qRound(layout.controlSide() / 2) - 1;
+        return image.isNull() ? image : image.copy(0, 0, image.width(), std::max(0, top));
+    }
+
+    // Waits until the face differs from `before`; the new face, or a null image.
+    QImage waitForChange(const QString& window, const FullWindow& layout, int playY, const QImage& before)
+    {
+        QImage now;
+        waitFor(
+            [&] {
+                now = face(window, layout, playY);
+                return !now.isNull() && now != before;
+            },
+            5000);
+        return now != before ? now : QImage();
+    }
+
+    bool waitForSize(const QString& window, QSize size)
+    {
+        return waitFor([&] { return geometry(window).size() == size; }, 10000);
+    }
+};
+
+TEST_F(MainWindowEndToEndTest, PlayPauseSkipAndTheCompactPanelByThePointer)
+{
+    launch(app);
+    QString window;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            window = findWindow();
+            return !window.isEmpty();
+        },
+        20000))
+        << "no window titled Vorela; the program said:\n" << errorOutput(1).toStdString();
+    ASSERT_TRUE(waitForOutput(QStringLiteral("🔒 Minimum size constraint: "), 10000)) << output().toStdString();
+
+    // A fresh start on a 1920 x 1080 screen: the timer's face in a 1200 x 850 window.
+    const QSize fullSize(1200, 850);
+    ASSERT_TRUE(waitForSize(window, fullSize)) << geometry(window).width() << "x" << geometry(window).height();
+    const FullWindow layout(fullSize);
+    std::optional<QPoint> play;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            play = findPrimaryControl(capture(window), layout.controlSide());
+            return play.has_value();
+        },
+        15000))
+        << "no play button in the window";
+
+    // Play: the period starts and its time counts down, second by second.
+    const QImage idle = face(window, layout, play->y());
+    ASSERT_TRUE(click(window, *play));
+    ASSERT_TRUE(waitForOutput(QStringLiteral("✅ Timer started: Focus"), 5000)) << output().toStdString();
+    const QImage firstTick = waitForChange(window, layout, play->y(), idle);
+    ASSERT_FALSE(firstTick.isNull()) << "the face did not change after play";
+    EXPECT_FALSE(waitForChange(window, layout, play->y(), firstTick).isNull()) << "the time did not count on";
+
+    // Pause: the time stands still.
+    ASSERT_TRUE(click(window, *play));
+    ASSERT_TRUE(waitForOutput(QStringLiteral("✅ Timer paused"), 5000)) << output().toStdString();
+    QThread::msleep(300); // the frame of a tick that came just before the pause
+    const QImage paused = face(window, layout, play->y());
+    QThread::msleep(1300); // more than a tick
+    EXPECT_EQ(face(window, layout, play->y()), paused) << "the time moved while paused";
+
+    // Skip: on to the short break, still paused; its time replaces the focus period's.
+    ASSERT_TRUE(click(window, layout.skipButton(play->y())));
+    ASSERT_TRUE(waitForOutput(QStringLiteral("✅ Timer skipped to Short Break - REMAINING paused"), 5000))
+        << output().toStdString();
+    EXPECT_FALSE(waitForChange(window, layout, play->y(), paused).isNull()) << "the face did not change on skip";
+
+    // The compact button: a small frameless panel within the compact limits.
+    ASSERT_TRUE(click(window, layout.compactButton()));
+    ASSERT_TRUE(waitForOutput(QStringLiteral("📱 COMPACT MODE: 450.0 x 280.0"), 5000)) << output().toStdString();
+    ASSERT_TRUE(waitForSize(window, QSize(450, 280)))
+        << geometry(window).width() << "x" << geometry(window).height();
+    const QRect compact = geometry(window);
+    EXPECT_TRUE(compact.width() >= 320 && compact.width() <= 600 && compact.height() >= 200 && compact.height() <= 400);
+    EXPECT_TRUE(waitFor([&] { return isFrameless(window); }, 5000));
+
+    // The expand button: back to the framed full window with its timer face.
+    ASSERT_TRUE(click(window, expandButton));
+    ASSERT_TRUE(waitForOutput(QStringLiteral("🖥️ FULL MODE: 1200.0 x 850.0"), 5000)) << output().toStdString();
+    ASSERT_TRUE(waitForSize(window, fullSize)) << geometry(window).width() << "x" << geometry(window).height();
+    EXPECT_TRUE(waitFor([&] { return !isFrameless(window); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return findPrimaryControl(capture(window), layout.controlSide()).has_value(); }, 5000))
+        << "no timer face after the panel closed";
+}
+
+} // namespace
