@@ -93,12 +93,22 @@ class MainWindowEndToEndTest : public EndToEndTest {
 protected:
     void SetUp() override { startServer({"Xvfb", "xdotool", "xprop", "import"}); }
 
-    // The window's face above the timer controls: the ring with the remaining time.
+    // The white texts above the timer controls (the remaining time and the selected mode's
+    // label), as a mask: the ring's arc, which also moves as a period runs, is left out.
     QImage face(const QString& window, const FullWindow& layout, int playY)
     {
         const QImage image = capture(window);
-        const int top = playY - qRound(layout.controlSide() / 2) - 1;
-        return image.isNull() ? image : image.copy(0, 0, image.width(), std::max(0, top));
+        if (image.isNull())
+            return image;
+        const int top = std::max(0, playY - qRound(layout.controlSide() / 2) - 1);
+        QImage mask(image.width(), top, QImage::Format_Grayscale8);
+        for (int y = 0; y < top; ++y) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            uchar* out = mask.scanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                out[x] = qRed(pixels[x]) > 235 && qGreen(pixels[x]) > 235 && qBlue(pixels[x]) > 235 ? 255 : 0;
+        }
+        return mask;
     }
 
     // Waits until the face differs from `before`; the new face, or a null image.
@@ -149,7 +159,7 @@ TEST_F(MainWindowEndToEndTest, PlayPauseSkipAndTheCompactPanelByThePointer)
     // Play: the period starts and its time counts down, second by second.
     const QImage idle = face(window, layout, play->y());
     ASSERT_TRUE(click(window, *play));
-    ASSERT_TRUE(waitForOutput(QStringLiteral("✅ Timer started: Focus"), 5000)) << output().toStdString();
+    ASSERT_TRUE(waitForOutput(QStringLiteral("✅ Timer started: FOCUS"), 5000)) << output().toStdString();
     const QImage firstTick = waitForChange(window, layout, play->y(), idle);
     ASSERT_FALSE(firstTick.isNull()) << "the face did not change after play";
     EXPECT_FALSE(waitForChange(window, layout, play->y(), firstTick).isNull()) << "the time did not count on";
@@ -164,7 +174,7 @@ TEST_F(MainWindowEndToEndTest, PlayPauseSkipAndTheCompactPanelByThePointer)
 
     // Skip: on to the short break, still paused; its time replaces the focus period's.
     ASSERT_TRUE(click(window, layout.skipButton(play->y())));
-    ASSERT_TRUE(waitForOutput(QStringLiteral("✅ Timer skipped to Short Break - REMAINING paused"), 5000))
+    ASSERT_TRUE(waitForOutput(QStringLiteral("✅ Timer skipped to SHORT BREAK - REMAINING paused"), 5000))
         << output().toStdString();
     EXPECT_FALSE(waitForChange(window, layout, play->y(), paused).isNull()) << "the face did not change on skip";
 
