@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# Start-up benchmark: time from process start to the first frame of the main window and peak
-# resident memory, beside a bare Qt Quick window (one Rectangle, same Qt) in the same run,
-# under Xvfb with the software renderer and with OpenGL; then idle CPU over a minute with the
-# window open, timer idle and timer running. Run by scripts/bench after a release build.
+# Start-up and idle benchmark of the main window, beside a bare Qt Quick window (one Rectangle,
+# same Qt, same size) in the same run, with the software renderer and with OpenGL:
+#   - time from process start to the first frame, and peak resident memory soon after;
+#   - CPU over a minute with the window open, idle and with a focus period running (started by
+#     a click on the play button), the X server's CPU counted too, and the frames rendered.
+# Each program of the CPU part has an X server of its own, so that the server's CPU time is
+# the work that program gave it. Run by scripts/bench after a release build.
 #   RUNS=n        measured starts per program and renderer (default 5, after one warm-up)
-#   IDLE_SECONDS  length of the idle CPU window (default 60)
+#   IDLE_SECONDS  length of the CPU window (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export LC_ALL=C
 
-bin=build/release/bench/startup
-app=$bin/startup_app
-bare=$bin/startup_bare_window
+app=build/release/src/app/VorelaTimer
+bare=build/release/bench/startup/startup_bare_window
 runs=${RUNS:-5}
 idle_seconds=${IDLE_SECONDS:-60}
 
-for tool in Xvfb awk; do
+for tool in Xvfb awk xdotool import; do
   command -v "$tool" >/dev/null || { echo "startup benchmark skipped: $tool is not installed"; exit 0; }
 done
 for exe in "$app" "$bare"; do
@@ -31,17 +33,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# An X server of our own on a free display.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "startup benchmark: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
 export QT_QPA_PLATFORM=xcb
 # No notification server or sound system of the user's is touched.
 unset DBUS_SESSION_BUS_ADDRESS PULSE_SERVER
-# Qt logs each rendered frame; the first such line marks the first frame.
-export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
+
+# Starts an X server of our own on a free display; sets xvfb_pid and xvfb_display.
+start_xvfb() {
+  local fd_file
+  fd_file=$(mktemp "$work/display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
+  for _ in $(seq 200); do [ -s "$fd_file" ] && break; sleep 0.05; done
+  [ -s "$fd_file" ] || { echo "startup benchmark: Xvfb did not start"; exit 1; }
+  xvfb_display=:$(head -n1 "$fd_file")
+}
 
 renderer_env() {
   case $1 in
@@ -63,6 +69,9 @@ profile_env() {
   echo HOME="$1/home" XDG_DATA_HOME="$1/data" XDG_CONFIG_HOME="$1/config" XDG_RUNTIME_DIR="$1/runtime"
 }
 
+# Qt logs each rendered frame on this category.
+frame_log=QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true
+
 # Writes the time at which the first frame line arrives.
 stamp_first_frame() {
   local out=$1 seen=0 line
@@ -80,9 +89,10 @@ measure_start() {
   rm -f "$stamp"
   local t0=$EPOCHREALTIME
   # shellcheck disable=SC2046
-  env $(renderer_env "$renderer") $(profile_env "$profile") "$exe" >/dev/null 2> >(stamp_first_frame "$stamp") &
+  env DISPLAY="$xvfb_display" $frame_log $(renderer_env "$renderer") $(profile_env "$profile") "$exe" \
+    >/dev/null 2> >(stamp_first_frame "$stamp") &
   local pid=$!
-  for _ in $(seq 400); do [ -s "$stamp" ] && break; sleep 0.02; done
+  for _ in $(seq 500); do [ -s "$stamp" ] && break; sleep 0.02; done
   if [ ! -s "$stamp" ]; then
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -94,40 +104,47 @@ measure_start() {
   rss=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  # A killed program leaves its instance locks behind, which a user's own quit does not: the
+  # next start would measure taking over stale locks.
+  rm -f "$profile"/{config,data}/VorelaTimer/instance.lock
   awk -v a="$t0" -v b="$(cat "$stamp")" -v r="$rss" 'BEGIN { printf "%.1f %d\n", (b - a) * 1000, r }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-echo "Start-up, median of $runs starts after one warm-up (Xvfb 1920x1080, $(nproc) cores)"
+start_xvfb
+echo "Start-up, median of $runs starts after one warm-up each, bare and app in turn (Xvfb 1920x1080, $(nproc) cores)"
 printf "%-9s %-14s %12s %12s\n" renderer program "first frame" "peak RSS"
 for renderer in software opengl; do
+  app_profile=$(new_profile)
+  bare_profile=$(new_profile)
+  # Warm-ups; the app creates its files here.
+  measure_start "$bare" "$renderer" "$bare_profile" >/dev/null
+  measure_start "$app" "$renderer" "$app_profile" >/dev/null
+  : >"$work/bare.times"; : >"$work/bare.rss"; : >"$work/app.times"; : >"$work/app.rss"
+  for _ in $(seq "$runs"); do
+    read -r ms kb < <(measure_start "$bare" "$renderer" "$bare_profile")
+    echo "$ms" >>"$work/bare.times"; echo "$kb" >>"$work/bare.rss"
+    read -r ms kb < <(measure_start "$app" "$renderer" "$app_profile")
+    echo "$ms" >>"$work/app.times"; echo "$kb" >>"$work/app.rss"
+  done
   declare -A time_of=() rss_of=()
   for name in bare app; do
-    exe=$bare
-    [ $name = app ] && exe=$app
-    profile=$(new_profile)
-    measure_start "$exe" "$renderer" "$profile" >/dev/null # warm-up; the app creates its files here
-    : >"$work/times"
-    : >"$work/rss"
-    for _ in $(seq "$runs"); do
-      read -r ms kb < <(measure_start "$exe" "$renderer" "$profile")
-      echo "$ms" >>"$work/times"
-      echo "$kb" >>"$work/rss"
-    done
-    time_of[$name]=$(median <"$work/times")
-    rss_of[$name]=$(median <"$work/rss")
+    time_of[$name]=$(median <"$work/$name.times")
+    rss_of[$name]=$(median <"$work/$name.rss")
     printf "%-9s %-14s %9s ms %9s kB\n" "$renderer" "$name" "${time_of[$name]}" "${rss_of[$name]}"
   done
   awk -v t1="${time_of[app]}" -v t0="${time_of[bare]}" -v m1="${rss_of[app]}" -v m0="${rss_of[bare]}" \
       -v r="$renderer" 'BEGIN {
         if (t0 + 0 > 0 && m0 + 0 > 0)
-          printf "%-9s app / bare      time %.2fx, memory %.2fx (goal <= 1.5x)\n", r, t1 / t0, m1 / m0
+          printf "%-9s app / bare      first frame %.2fx (goal <= 1.5x), peak RSS %.2fx (goal <= 1.25x)\n",
+                 r, t1 / t0, m1 / m0
         else
           printf "%-9s renderer unavailable here\n", r
       }'
   unset time_of rss_of
 done
+kill "$xvfb_pid" 2>/dev/null || true
 
 # CPU time of a process, in clock ticks.
 cpu_ticks() {
@@ -139,31 +156,96 @@ cpu_ticks() {
   echo $((${12} + ${13}))
 }
 
-echo
-echo "Idle CPU over ${idle_seconds} s with the window open (OpenGL), share of one core"
-declare -A idle_pid=()
-for name in bare app-idle app-running; do
+lines() { wc -l <"$1" | tr -d ' '; }
+
+# The play button: the white disc of side S = max(56, 0.06 W) in the middle of the window. Its
+# height depends on the column above it, so the two columns 0.3 S either side of the middle are
+# read for runs of white as long as the disc's chord there (0.8 S), at the same height.
+# Prints "x y" in window coordinates.
+find_play_button() {
+  local display=$1 window=$2 WIDTH HEIGHT X Y SCREEN
+  eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")"
+  local offset chord
+  read -r offset chord < <(awk -v w="$WIDTH" 'BEGIN { s = (0.06 * w > 56) ? 0.06 * w : 56; printf "%d %d\n", 0.3 * s + 0.5, 0.8 * s + 0.5 }')
+  DISPLAY=$display import -window "$window" -crop "$((2 * offset + 1))x${HEIGHT}+$((WIDTH / 2 - offset))+0" \
+      -depth 8 txt:- 2>/dev/null \
+    | awk -F'[,:() ]+' -v last=$((2 * offset)) -v chord="$chord" -v x=$((WIDTH / 2)) '
+        NR > 1 && ($1 == 0 || $1 == last) { white[$1, $2] = ($4 > 235 && $5 > 235 && $6 > 235); if ($2 > h) h = $2 }
+        function runAt(c, y,   n) { n = 0; while (white[c, y + n]) n++; return n }
+        END {
+          for (y = 0; y <= h; y++) {
+            if (!white[0, y] || (y > 0 && white[0, y - 1])) continue
+            n = runAt(0, y)
+            if (n < chord - 3 || n > chord + 3) continue
+            m = 0; for (z = y - 3; z <= y + 3; z++) if (white[last, z] && !white[last, z - 1]) m = runAt(last, z)
+            if (m >= chord - 3 && m <= chord + 3) { printf "%d %d\n", x, y + n / 2; exit }
+          }
+        }'
+}
+
+# Starts a program for the CPU part on its own X server; for app-running, clicks play once the
+# window shows and waits for the timer's start line.
+start_case() {
+  local renderer=$1 name=$2 exe=$app profile dir=$work/$1-$2
+  mkdir -p "$dir"
+  [ "$name" = bare ] && exe=$bare
+  start_xvfb
+  local display=$xvfb_display
   profile=$(new_profile)
-  case $name in
-    bare) cmd=("$bare") ;;
-    app-idle) cmd=("$app") ;;
-    app-running) cmd=("$app" --start-timer) ;;
-  esac
   # shellcheck disable=SC2046
-  env QT_LOGGING_RULES= $(renderer_env opengl) $(profile_env "$profile") "${cmd[@]}" >/dev/null 2>&1 &
-  idle_pid[$name]=$!
+  env DISPLAY="$display" $frame_log $(renderer_env "$renderer") $(profile_env "$profile") "$exe" \
+    >"$dir/out" 2>"$dir/err" &
   pids+=($!)
+  echo "$! $xvfb_pid" >"$dir/pids"
+  [ "$name" = app-running ] || return 0
+  local window="" point=""
+  for _ in $(seq 200); do
+    window=$(DISPLAY=$display xdotool search --name '^Vorela$' 2>/dev/null | head -n1) && [ -n "$window" ] \
+      && point=$(find_play_button "$display" "$window") && [ -n "$point" ] && break
+    sleep 0.1
+  done
+  if [ -z "$point" ]; then
+    echo "startup benchmark: no play button found ($renderer)" >&2
+    return 1
+  fi
+  # shellcheck disable=SC2086
+  DISPLAY=$display xdotool mousemove --window "$window" $point click 1 mousemove 0 0
+  for _ in $(seq 100); do grep -q "Timer started" "$dir/out" && return 0; sleep 0.1; done
+  echo "startup benchmark: the click on play did not start the timer ($renderer)" >&2
+  return 1
+}
+
+cases=(bare app-idle app-running)
+for renderer in software opengl; do
+  for name in "${cases[@]}"; do start_case "$renderer" "$name"; done
 done
-sleep 5 # past start-up
-declare -A before=()
-for name in "${!idle_pid[@]}"; do before[$name]=$(cpu_ticks "${idle_pid[$name]}"); done
+sleep 5 # past start-up and the click
+for renderer in software opengl; do
+  for name in "${cases[@]}"; do
+    dir=$work/$renderer-$name
+    read -r pid server <"$dir/pids"
+    echo "$(cpu_ticks "$pid") $(cpu_ticks "$server") $(lines "$dir/err")" >"$dir/before"
+  done
+done
 sleep "$idle_seconds"
 hz=$(getconf CLK_TCK)
-for name in bare app-idle app-running; do
-  after=$(cpu_ticks "${idle_pid[$name]}")
-  goal=""
-  [ $name = app-idle ] && goal="(goal <= 0.2 %)"
-  [ $name = app-running ] && goal="(goal <= 0.5 %)"
-  awk -v d=$((after - ${before[$name]})) -v hz="$hz" -v s="$idle_seconds" -v n="$name" -v g="$goal" \
-      'BEGIN { printf "%-12s %6.3f %% %s\n", n, d / hz / s * 100, g }'
+echo
+echo "CPU over ${idle_seconds} s with the window open, share of one core; frames rendered per second"
+printf "%-9s %-12s %9s %9s %9s %9s %10s\n" renderer case program "X server" total frames/s "RSS at end"
+for renderer in software opengl; do
+  for name in "${cases[@]}"; do
+    dir=$work/$renderer-$name
+    read -r pid server <"$dir/pids"
+    read -r p0 x0 f0 <"$dir/before"
+    p1=$(cpu_ticks "$pid"); x1=$(cpu_ticks "$server"); f1=$(lines "$dir/err")
+    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+    goal=""
+    [ "$name" = app-idle ] && goal="(goal 0)"
+    [ "$name" = app-running ] && goal="(goal <= 0.2 %)"
+    awk -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v f=$((f1 - f0)) -v hz="$hz" -v s="$idle_seconds" \
+        -v r="$renderer" -v n="$name" -v m="$rss" -v g="$goal" 'BEGIN {
+          printf "%-9s %-12s %7.3f %% %7.3f %% %7.3f %% %9.2f %7d kB %s\n",
+                 r, n, p / hz / s * 100, x / hz / s * 100, (p + x) / hz / s * 100, f / s, m, g
+        }'
+  done
 done

@@ -3,7 +3,6 @@
 #include "SingleInstance.h"
 #include "VorelaTimerApp.h"
 #include "WindowManager.h"
-#include "engine/TimerManager.h"
 #include "platform/HostWindow.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
@@ -28,7 +27,7 @@ namespace {
 const QUrl contentViewUrl(QStringLiteral("qrc:/qt-project.org/imports/Vorela/Main/ContentView.qml"));
 }
 
-int runApplication(int argc, char** argv, const AppOptions& options)
+int runApplication(int argc, char** argv)
 {
     // The ffmpeg backend crashes where there is no audio device; it must be chosen before the
     // application object exists.
@@ -61,8 +60,6 @@ int runApplication(int argc, char** argv, const AppOptions& options)
     });
     // After the window accessor's hand-over, so that the window opens at its size and place.
     Scheduler::current().post(view, [view] { view->show(); });
-    if (options.startTimer)
-        Scheduler::current().post(view, [&vorela] { vorela.timerManager().startTimer(); });
     return app.exec();
 }
 
