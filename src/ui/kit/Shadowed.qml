@@ -15,7 +15,10 @@ Item {
 
     readonly property bool casting: shadowColor.a > 0 && (shadowRadius > 0 || shadowX !== 0 || shadowY !== 0)
 
-    layer.enabled: casting && GraphicsInfo.api !== GraphicsInfo.Software
+    // Not until the window's renderer is known: before the item is in a window the API reads
+    // Unknown, and an effect made then would load the effect module even where it is never
+    // drawn (the software renderer).
+    layer.enabled: casting && GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
     layer.samples: samples
     layer.effect: Component {
         // The layer hands its texture to `source`; the shadow is loaded at the first use.
