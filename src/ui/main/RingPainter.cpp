@@ -96,7 +96,8 @@ QRadialGradient falloff(const Geometry& g, QPointF origin, double from)
         const double opacity = g.deviation > 0 ? blurredStroke(std::abs(rho - from), g.lineWidth, g.deviation)
                                                : (std::abs(rho - from) <= g.lineWidth / 2 ? 1.0 : 0.0);
         c.setAlphaF(float(g.shadowColor.alphaF() * opacity));
-        gradient.setColorAt(rho / radius, c);
+        // The last sample's rho can round a hair past the radius; Qt drops a stop past 1 with a warning.
+        gradient.setColorAt(std::min(1.0, rho / radius), c);
     }
     return gradient;
 }

@@ -185,6 +185,23 @@ TEST(RingPainter, DrawsSharplyOnADenseScreen)
     EXPECT_TRUE(isTrackOnly(r.at(135, 117)));
 }
 
+// The shadow's gradients keep every stop: Qt drops one past the end with a warning, which the
+// window would print at every tick of a running period.
+TEST(RingPainter, TheShadowKeepsEveryGradientStop)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        warnings.append(text);
+    });
+    // The window's sizes, with their line widths, at a few points of a period.
+    for (const auto& [diameter, lineWidth] : {std::pair{240.0, 6.0}, {336.0, 7.2}, {392.0, 8.4}})
+        for (double progress : {0.001, 0.2, 0.5, 0.999})
+            ring::render(lookAt(progress, diameter, lineWidth));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(RingPainter, ARingTooSmallToDrawGivesNoImage)
 {
     EXPECT_TRUE(ring::render(lookAt(0.5, 0)).isNull());
