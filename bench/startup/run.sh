@@ -156,7 +156,7 @@ cpu_ticks() {
   echo $((${12} + ${13}))
 }
 
-lines() { wc -l <"$1" | tr -d ' '; }
+frames() { grep -c rendered "$1" || true; }
 
 # The play button: the white disc of side S = max(56, 0.06 W) in the middle of the window. Its
 # height depends on the column above it, so the two columns 0.3 S either side of the middle are
@@ -170,7 +170,7 @@ find_play_button() {
   DISPLAY=$display import -window "$window" -crop "$((2 * offset + 1))x${HEIGHT}+$((WIDTH / 2 - offset))+0" \
       -depth 8 txt:- 2>/dev/null \
     | awk -F'[,:() ]+' -v last=$((2 * offset)) -v chord="$chord" -v x=$((WIDTH / 2)) '
-        NR > 1 && ($1 == 0 || $1 == last) { white[$1, $2] = ($4 > 235 && $5 > 235 && $6 > 235); if ($2 > h) h = $2 }
+        NR > 1 && ($1 == 0 || $1 == last) { white[$1, $2] = ($3 > 235 && $4 > 235 && $5 > 235); if ($2 > h) h = $2 }
         function runAt(c, y,   n) { n = 0; while (white[c, y + n]) n++; return n }
         END {
           for (y = 0; y <= h; y++) {
@@ -224,7 +224,7 @@ for renderer in software opengl; do
   for name in "${cases[@]}"; do
     dir=$work/$renderer-$name
     read -r pid server <"$dir/pids"
-    echo "$(cpu_ticks "$pid") $(cpu_ticks "$server") $(lines "$dir/err")" >"$dir/before"
+    echo "$(cpu_ticks "$pid") $(cpu_ticks "$server") $(frames "$dir/err")" >"$dir/before"
   done
 done
 sleep "$idle_seconds"
@@ -237,7 +237,7 @@ for renderer in software opengl; do
     dir=$work/$renderer-$name
     read -r pid server <"$dir/pids"
     read -r p0 x0 f0 <"$dir/before"
-    p1=$(cpu_ticks "$pid"); x1=$(cpu_ticks "$server"); f1=$(lines "$dir/err")
+    p1=$(cpu_ticks "$pid"); x1=$(cpu_ticks "$server"); f1=$(frames "$dir/err")
     rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
     goal=""
     [ "$name" = app-idle ] && goal="(goal 0)"
