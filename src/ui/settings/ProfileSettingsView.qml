@@ -98,12 +98,14 @@ SettingsScrollContainer {
         }
 
         Text {
+            objectName: "titleText"
             Layout.fillWidth: true
             text: statRow.title
             textFormat: Text.PlainText
             font: DesignTokens.fontCallout
             color: DesignTokens.textPrimary
-            wrapMode: Text.Wrap
+            // One line: a wrapped title would set the row's height from its first, narrow pass.
+            elide: Text.ElideRight
         }
 
         Text {

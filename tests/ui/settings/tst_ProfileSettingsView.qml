@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Vorela.Engine
 import Vorela.Kit
 import Vorela.Settings
 import Vorela.TestHarness
 import "../kit/helpers.js" as Helpers
+import "layoutChecks.js" as Checks
 
 TestCase {
     id: testCase
@@ -41,7 +43,7 @@ TestCase {
         page = null
     }
 
-    function makePage() {
+    function makePage(width) {
         const coordinator = createTemporaryObject(coordinatorComponent, testCase)
         coordinator.loadSettings()
         coordinator.syncFromSettingsManager(TestApp.statsManager)
@@ -49,6 +51,7 @@ TestCase {
             coordinator: coordinator,
             quotesManager: TestApp.quotesManager,
             greetingManager: TestApp.greetingManager,
+            width: width || testCase.width,
         })
         settle(page)
         return page
@@ -247,6 +250,31 @@ TestCase {
         page.coordinator.enablePersonalizedQuotes = false
         compare(subtitle.text, "Focus Master")
         verify(!child("settingsTip").done)
+    }
+
+    function isLayout(item) {
+        return item instanceof RowLayout || item instanceof ColumnLayout || item instanceof GridLayout
+    }
+
+    // Each piece sits inside its row or column, in both states and at both widths of the pane.
+    function test_everyPieceLiesInsideItsLayout_data() {
+        return [
+            { tag: "shown, narrow", width: 620, editing: false },
+            { tag: "editing, narrow", width: 620, editing: true },
+            { tag: "shown, wide", width: 1008, editing: false },
+            { tag: "editing, wide", width: 1008, editing: true },
+        ]
+    }
+
+    function test_everyPieceLiesInsideItsLayout(data) {
+        TestApp.setStoredValue("userName", "Ada Lovelace")
+        makePage(data.width)
+        if (data.editing)
+            page.setEditing(true)
+        settle(page)
+        compare(Checks.piecesOutside(page, isLayout), [])
+        for (const name of ["quotesStat", "greetingsStat", "createdStat"])
+            compare(findChild(child(name), "titleText").lineCount, 1)
     }
 
     function test_profileCreatedShowsTodaysDate() {

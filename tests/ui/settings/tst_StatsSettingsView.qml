@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Vorela.Engine
 import Vorela.Kit
 import Vorela.Settings
 import Vorela.TestHarness
 import "../kit/helpers.js" as Helpers
+import "layoutChecks.js" as Checks
 import "statsFixture.js" as Fixture
 
 TestCase {
@@ -45,11 +47,12 @@ TestCase {
     }
 
     // The page as the shell makes it, on a coordinator filled as the screen fills it.
-    function makePage() {
+    function makePage(width) {
         const coordinator = createTemporaryObject(coordinatorComponent, testCase)
         coordinator.loadSettings()
         coordinator.syncFromSettingsManager(TestApp.statsManager)
-        page = pageComponent.createObject(testCase, { coordinator: coordinator, statsManager: TestApp.statsManager })
+        page = pageComponent.createObject(testCase, { coordinator: coordinator, statsManager: TestApp.statsManager,
+                                                      width: width || testCase.width })
         settle(page)
         return page
     }
@@ -309,6 +312,28 @@ TestCase {
         compare(card.height, height)
         mouseClick(button)
         verify(!page.showAchievementDetails)
+    }
+
+    function isLayout(item) {
+        return item instanceof RowLayout || item instanceof ColumnLayout || item instanceof GridLayout
+    }
+
+    // Each piece sits inside its row, column or grid, with and without a history, at both widths
+    // of the pane.
+    function test_everyPieceLiesInsideItsLayout_data() {
+        return [
+            { tag: "empty, narrow", width: 620, history: false },
+            { tag: "history, narrow", width: 620, history: true },
+            { tag: "empty, wide", width: 1008, history: false },
+            { tag: "history, wide", width: 1008, history: true },
+        ]
+    }
+
+    function test_everyPieceLiesInsideItsLayout(data) {
+        if (data.history)
+            Fixture.record(TestApp, Model.TimerMode.focus)
+        const page = makePage(data.width)
+        compare(Checks.piecesOutside(page, isLayout), [])
     }
 
     Component {
