@@ -154,4 +154,20 @@ TestCase {
         verify(!notifications.currentBanner.hasAction)
         compare(notifications.currentBanner.actionText, "")
     }
+
+    function test_storedAchievementsJoinTheListInTitleOrder() {
+        const achievements = TestApp.statsManager.achievements
+        compare(achievements.count, 8)
+        TestApp.storeAchievement("Aardvark", "🐜", true)
+        TestApp.storeAchievement("Zebra", "🦓", false)
+        compare(achievements.count, 10)
+        compare(achievements.get(0).title, "Aardvark")
+        compare(achievements.get(0).icon, "🐜")
+        verify(achievements.get(0).unlocked)
+        compare(achievements.get(9).title, "Zebra")
+        verify(!achievements.get(9).unlocked)
+        // Kept in the store: a restart reads them again.
+        TestApp.rebuild()
+        compare(TestApp.statsManager.achievements.count, 10)
+    }
 }

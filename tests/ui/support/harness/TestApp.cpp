@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/HostWindow.h"
 #include "platform/SystemNotifier.h"
+#include "storage/DatabaseError.h"
 #include "storage/DatabaseManager.h"
 
 namespace vorela::testing {
@@ -201,6 +202,28 @@ void TestApp::setStoredDouble(const QString& key, double value)
 void TestApp::removeStoredValue(const QString& key)
 {
     m_world->world.defaults.removeObject(key);
+}
+
+void TestApp::storeAchievement(const QString& title, const QString& icon, bool unlocked)
+{
+    Achievement achievement;
+    achievement.id = QUuid::createUuid();
+    achievement.title = title;
+    achievement.description = title;
+    achievement.icon = icon;
+    achievement.type = AchievementType::sessionsCompleted;
+    achievement.target = 1;
+    achievement.progress = unlocked ? 1 : 0;
+    achievement.unlocked = unlocked;
+    if (unlocked)
+        achievement.unlockedDate = m_world->world.clock.now();
+    try {
+        m_world->database->achievementRepository().save(achievement);
+    } catch (const DatabaseError& error) {
+        qWarning("TestApp.storeAchievement: %s", qPrintable(error.description()));
+        return;
+    }
+    statsManager()->loadAchievements();
 }
 
 QStringList TestApp::logLines() const

@@ -94,6 +94,11 @@ public:
     Q_INVOKABLE void setStoredDouble(const QString& key, double value);
     Q_INVOKABLE void removeStoredValue(const QString& key);
 
+    // Stores one more achievement (a sessions achievement of target 1, locked or unlocked) and
+    // has the statistics manager read the list again, which keeps the store's order by title.
+    // For lists longer than the eight built-in ones.
+    Q_INVOKABLE void storeAchievement(const QString& title, const QString& icon, bool unlocked);
+
     // Every log line since reset() (or clearLog()), in order.
     Q_INVOKABLE QStringList logLines() const;
     Q_INVOKABLE void clearLog();
