@@ -37,7 +37,7 @@ TitledCard {
                 Layout.preferredWidth: 10
                 Layout.fillHeight: true
                 title: "Focus Time"
-                value: StatsSettingsRules.formatTime(card.summary.totalFocusTime)
+                value: SettingsFormat.formatTime(card.summary.totalFocusTime)
                 icon: "clock.fill"
                 color: DesignTokens.accentPurple
             }
@@ -114,7 +114,7 @@ TitledCard {
 
                 InsightBadge {
                     objectName: "averageInsight"
-                    text: "Avg. Session: " + StatsSettingsRules.formatTime(card.summary.averageSessionLength)
+                    text: "Avg. Session: " + SettingsFormat.formatTime(card.summary.averageSessionLength)
                     color: DesignTokens.accentBlue
                 }
 

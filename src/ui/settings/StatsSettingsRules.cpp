@@ -11,13 +11,6 @@ StatsSettingsRules::StatsSettingsRules(QObject* parent)
 {
 }
 
-QString StatsSettingsRules::formatTime(qint64 minutes)
-{
-    if (minutes < 60)
-        return QString::number(minutes) + QLatin1Char('m');
-    return QStringLiteral("%1h %2m").arg(minutes / 60).arg(minutes % 60);
-}
-
 QString StatsSettingsRules::completionText(double rate)
 {
     if (!std::isfinite(rate))

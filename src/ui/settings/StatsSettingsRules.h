@@ -24,8 +24,6 @@ public:
 
     int badgeLimit() const { return maxBadges; }
 
-    // Whole minutes as "45m", or "2h 5m" from an hour on.
-    Q_INVOKABLE static QString formatTime(qint64 minutes);
     // A percentage with one decimal: "66.7%". What is not a finite number shows "0.0%".
     Q_INVOKABLE static QString completionText(double rate);
     // "3/8 unlocked".

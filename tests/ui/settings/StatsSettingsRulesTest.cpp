@@ -12,17 +12,6 @@ using namespace vorela;
 
 namespace {
 
-TEST(StatsSettingsRules, FormatTimeShowsMinutesThenHoursAndMinutes)
-{
-    const std::pair<qint64, const char*> cases[] = {
-        {0, "0m"},       {45, "45m"},        {59, "59m"},          {60, "1h 0m"},
-        {125, "2h 5m"},  {1439, "23h 59m"},  {6000, "100h 0m"},    {-5, "-5m"},
-        {std::numeric_limits<qint64>::max(), "153722867280912930h 7m"},
-    };
-    for (const auto& [minutes, text] : cases)
-        EXPECT_EQ(StatsSettingsRules::formatTime(minutes), QString::fromUtf8(text)) << minutes;
-}
-
 TEST(StatsSettingsRules, CompletionShowsOneDecimalAndNothingUndefined)
 {
     const std::pair<double, const char*> cases[] = {
