@@ -202,6 +202,12 @@ void TestApp::removeStoredValue(const QString& key)
     m_world->world.defaults.removeObject(key);
 }
 
+void TestApp::emptyAchievementList()
+{
+    if (m_app)
+        m_app->statsManager().achievements()->setList({});
+}
+
 QStringList TestApp::logLines() const
 {
     return m_world->world.log.lines();

@@ -94,6 +94,10 @@ public:
     Q_INVOKABLE void setStoredDouble(const QString& key, double value);
     Q_INVOKABLE void removeStoredValue(const QString& key);
 
+    // Empties the statistics manager's achievements list, as a failed read leaves it; the
+    // database keeps its rows, so a reload brings them back.
+    Q_INVOKABLE void emptyAchievementList();
+
     // Every log line since reset() (or clearLog()), in order.
     Q_INVOKABLE QStringList logLines() const;
     Q_INVOKABLE void clearLog();
