@@ -26,7 +26,8 @@ Rectangle {
     property alias active: pageLoader.active
     readonly property alias page: pageLoader.item
 
-    // One page per section. A page still to come stands in as the placeholder under its row's
+    // One page per section (the Loader makes them, so they cannot be bound components: the pages
+    // reach `detail` from the file's scope). A page still to come stands in as the placeholder under its row's
     // title; when it lands, its line names it with what it is made with.
     Component { id: timerPage; PlaceholderSettingsView { title: "Timer" } }
     Component { id: clockPage; ClockSettingsView { coordinator: detail.coordinator; statsManager: detail.statsManager } }
