@@ -5,6 +5,8 @@
 #include "model/Json.h"
 #include "platform/UserDefaults.h"
 
+#include <QMetaEnum>
+
 #include <cmath>
 #include <limits>
 
@@ -61,6 +63,9 @@ SettingsCoordinator::SettingsCoordinator(QObject* parent)
 
 void SettingsCoordinator::setSelectedSection(SettingsSection section)
 {
+    // QML hands over any number; one that names no section would leave the pane empty.
+    if (!QMetaEnum::fromType<SettingsSection>().valueToKey(static_cast<int>(section)))
+        return;
     m_selectedSection = section;
     emit selectedSectionChanged();
 }

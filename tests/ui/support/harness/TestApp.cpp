@@ -226,6 +226,12 @@ void TestApp::storeAchievement(const QString& title, const QString& icon, bool u
     statsManager()->loadAchievements();
 }
 
+void TestApp::emptyAchievementList()
+{
+    if (m_app)
+        m_app->statsManager().achievements()->setList({});
+}
+
 QStringList TestApp::logLines() const
 {
     return m_world->world.log.lines();

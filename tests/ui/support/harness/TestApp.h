@@ -99,6 +99,10 @@ public:
     // For lists longer than the eight built-in ones.
     Q_INVOKABLE void storeAchievement(const QString& title, const QString& icon, bool unlocked);
 
+    // Empties the statistics manager's achievements list, as a failed read leaves it; the
+    // database keeps its rows, so a reload brings them back.
+    Q_INVOKABLE void emptyAchievementList();
+
     // Every log line since reset() (or clearLog()), in order.
     Q_INVOKABLE QStringList logLines() const;
     Q_INVOKABLE void clearLog();
