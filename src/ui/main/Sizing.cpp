@@ -38,4 +38,10 @@ double Sizing::atMost(double cap, double factor, double extent)
     return snapped(std::min(cap, factor * safeExtent(extent)));
 }
 
+ColumnFit Sizing::fitColumn(double room, double fixed, double flexible, double flexibleFloor,
+                            double topMinimum, double bottomMinimum, double spacerFloor)
+{
+    return vorela::fitColumn(room, fixed, flexible, flexibleFloor, {topMinimum, bottomMinimum, spacerFloor});
+}
+
 } // namespace vorela

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColumnFit.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +27,10 @@ public:
     Q_INVOKABLE static double capped(double floor, double cap, double factor, double extent);
     // min(cap, factor·extent)
     Q_INVOKABLE static double atMost(double cap, double factor, double extent);
+    // The full layout's column (see ColumnFit).
+    Q_INVOKABLE static vorela::ColumnFit fitColumn(double room, double fixed, double flexible,
+                                                   double flexibleFloor, double topMinimum,
+                                                   double bottomMinimum, double spacerFloor);
 };
 
 } // namespace vorela
