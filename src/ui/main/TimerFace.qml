@@ -6,7 +6,7 @@ import Vorela.Main
 // The pomodoro face: the ring with the time over it, the three controls and today's strip.
 // The ring's frame is `ringHeight` high, which the layout may make less than the ring's width
 // when the window is short; the ring is then drawn at that smaller diameter, and the time
-// shrinks with it.
+// shrinks with it to stay inside the ring.
 Column {
     id: face
 
@@ -17,7 +17,9 @@ Column {
     readonly property real ringWidth: Sizing.atLeast(240, 0.28, w)
     property real ringHeight: ringWidth
     readonly property real ringFloor: ringWidth / 2
-    readonly property real ringShare: Math.min(1, ringHeight / ringWidth)
+    // The time's size and spacing as the layout gives them, before it is fitted to the ring.
+    readonly property real timeSize: Sizing.capped(72, 120, 0.11, w)
+    readonly property real timeSpacing: Sizing.atLeast(3, 0.004, w)
 
     // The face's height without the ring's frame, for the layout that sizes the frame.
     readonly property real fixedHeight: controls.implicitHeight + strip.implicitHeight + 2 * spacing
@@ -74,15 +76,30 @@ Column {
             font: timeText.font
             color: DesignTokens.shadow
         }
+        // The time keeps inside the track: where the layout's size would run over it (Inter's
+        // figures are wider than the design's), it shrinks with its spacing until its box fits
+        // in the ring. Measured on the text with every figure a 0, so the size holds while the
+        // seconds change.
+        TextMetrics {
+            id: timeMetrics
+            font.family: DesignTokens.fontFamily
+            font.weight: Font.Black
+            font.pixelSize: face.timeSize
+            font.letterSpacing: face.timeSpacing
+            text: face.timerManager.formattedTime.replace(/[0-9]/g, "0")
+        }
         Text {
             id: timeText
             objectName: "timeText"
+            readonly property real fit: Sizing.fitInCircle(timeMetrics.tightBoundingRect.width,
+                                                           timeMetrics.tightBoundingRect.height,
+                                                           0.9 * (ring.diameter / 2 - ring.lineWidth))
             anchors.centerIn: parent
             textFormat: Text.PlainText
             font.family: DesignTokens.fontFamily
             font.weight: Font.Black
-            font.pixelSize: Math.floor(Sizing.capped(72, 120, 0.11, face.w) * face.ringShare)
-            font.letterSpacing: Sizing.atLeast(3, 0.004, face.w)
+            font.pixelSize: Math.floor(face.timeSize * fit)
+            font.letterSpacing: face.timeSpacing * fit
             color: "white"
         }
     }

@@ -307,7 +307,14 @@ TestCase {
         compare(ring.width, data.ring)
         compare(ring.diameter, data.ring)
         compare(ring.lineWidth, data.line)
-        compare(part(layout, "timeText").font.pixelSize, data.time)
+        // The time takes the layout's size where it fits inside the track, and shrinks to fit
+        // where Inter's wider figures would run over it.
+        const time = part(layout, "timeText")
+        verify(time.font.pixelSize <= data.time, time.font.pixelSize + " over " + data.time)
+        const inner = ring.diameter / 2 - ring.lineWidth
+        verify(Math.hypot(time.contentWidth / 2, time.font.pixelSize * 0.73 / 2) <= inner,
+               "the time's box reaches past the track")
+        verify(time.font.pixelSize >= 0.6 * data.time)
         compare(part(layout, "playPauseButton").width, data.control)
         compare(part(layout, "playPauseButton").height, data.control)
         compare(part(layout, "resetButton").width, data.control)
