@@ -27,11 +27,24 @@ Rectangle {
     readonly property alias page: pageLoader.item
 
     // One page per section (the Loader makes them, so they cannot be bound components: the pages
-    // reach `detail` from the file's scope). A page still to come stands in as the placeholder under its row's
-    // title; when it lands, its line names it with what it is made with.
-    Component { id: timerPage; PlaceholderSettingsView { title: "Timer" } }
+    // reach `detail` from the file's scope).
+    Component {
+        id: timerPage
+        TimerSettingsView {
+            coordinator: detail.coordinator
+            timerManager: detail.timerManager
+            statsManager: detail.statsManager
+        }
+    }
     Component { id: clockPage; ClockSettingsView { coordinator: detail.coordinator; statsManager: detail.statsManager } }
-    Component { id: soundsPage; PlaceholderSettingsView { title: "Sounds" } }
+    Component {
+        id: soundsPage
+        SoundSettingsView {
+            coordinator: detail.coordinator
+            statsManager: detail.statsManager
+            notificationService: detail.notificationService
+        }
+    }
     Component { id: statsPage; StatsSettingsView { coordinator: detail.coordinator; statsManager: detail.statsManager } }
     Component {
         id: profilePage

@@ -1,12 +1,19 @@
+import QtQuick
 import QtTest
 import Vorela.App
 import Vorela.Engine
+import Vorela.Services
 import Vorela.TestHarness
 
 // The harness itself, and the typed surface the views build on, read from QML.
 TestCase {
     id: testCase
     name: "TestApp"
+
+    Component {
+        id: ownAudioService
+        AudioService {}
+    }
 
     function init() {
         TestApp.reset()
@@ -169,5 +176,18 @@ TestCase {
         // Kept in the store: a restart reads them again.
         TestApp.rebuild()
         compare(TestApp.statsManager.achievements.count, 10)
+    }
+
+    function test_anAudioServiceAViewMakesPlaysTheFakePlayersToo() {
+        const service = createTemporaryObject(ownAudioService, testCase)
+        service.playSound(Model.SoundOption.trainArrival, 0.25)
+        TestApp.audioService.playSound(Model.SoundOption.chime, 0.5)
+        const plays = TestApp.audioPlays()
+        compare(plays.length, 2)
+        compare(plays[0].sound, Model.SoundOption.trainArrival)
+        fuzzyCompare(plays[0].volume, 0.25, 1e-6)
+        compare(plays[1].sound, Model.SoundOption.chime)
+        // Each service has a player of its own: neither start stopped the other.
+        compare(TestApp.audioStops(), 0)
     }
 }

@@ -61,13 +61,11 @@ TestCase {
         return lines.filter(l => l === line).length
     }
 
-    // The placeholder stands for the pages still to come; a page that lands changes its line
-    // to that page's title.
     function test_aRowSelectsItsSectionAndThePaneShowsItsPage_data() {
         return [
-            { tag: "timer", section: SettingsSection.Value.timer, title: "Timer", subtitle: "Coming soon..." },
+            { tag: "timer", section: SettingsSection.Value.timer, title: "Timer Settings", subtitle: "Customize your focus sessions and timer behavior" },
             { tag: "clock", section: SettingsSection.Value.clock, title: "Clock Settings", subtitle: "Customize your clock display" },
-            { tag: "sounds", section: SettingsSection.Value.sounds, title: "Sounds", subtitle: "Coming soon..." },
+            { tag: "sounds", section: SettingsSection.Value.sounds, title: "Sound & Notifications", subtitle: "Customize your audio experience and notification preferences" },
             { tag: "stats", section: SettingsSection.Value.stats, title: "Stats & Achievements", subtitle: "Track your progress and unlock achievements" },
             { tag: "profile", section: SettingsSection.Value.profile, title: "Profile Settings", subtitle: "Customize your personal information and preferences" },
             { tag: "quotes", section: SettingsSection.Value.quotes, title: "Quotes Settings", subtitle: "Customize your inspirational quotes and motivation" },
@@ -114,7 +112,7 @@ TestCase {
         let view = makeView()
         compare(view.coordinator.selectedSection, SettingsSection.Value.timer)
         verify(row(view, "timer").isSelected)
-        compare(pageText(view, "titleText"), "Timer")
+        compare(pageText(view, "titleText"), "Timer Settings")
         mouseClick(row(view, "about"))
         compare(pageText(view, "titleText"), "About")
         view.destroy()
@@ -124,7 +122,7 @@ TestCase {
         compare(view.coordinator.selectedSection, SettingsSection.Value.timer)
         verify(row(view, "timer").isSelected)
         verify(!row(view, "about").isSelected)
-        compare(pageText(view, "titleText"), "Timer")
+        compare(pageText(view, "titleText"), "Timer Settings")
     }
 
     function test_theScreenFillsItsCoordinatorFromTheStoreAndTheSettings() {

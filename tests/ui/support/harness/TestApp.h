@@ -30,8 +30,9 @@ struct TestAppWorld;
 // The application's nine objects for Qt Quick tests, built on the fake world of the C++ tests:
 // a fresh temporary home with its defaults file and database, a fake clock at 2026-03-10 10:00
 // in Berlin (TZ set to match), the fake scheduler and a manual background queue installed as
-// the process's, fake audio players, a fake notification centre and screen. The objects are made
-// in their order and wired as at start-up (VorelaTimerApp::setupDependencies).
+// the process's, fake audio players (also the default of any AudioService a view makes for
+// itself), a fake notification centre and screen. The objects are made in their order and
+// wired as at start-up (VorelaTimerApp::setupDependencies).
 //
 //   import Vorela.TestHarness
 //   function init() { TestApp.reset() }               // a fresh world per case
@@ -108,6 +109,7 @@ public:
     Q_INVOKABLE void clearLog();
 
     // The fake players' starts, in order: {sound: Model.SoundOption, volume}; and their stops.
+    // Every audio service counts, the application's and those the views make.
     Q_INVOKABLE QVariantList audioPlays() const;
     Q_INVOKABLE int audioStops() const;
     // Desktop notifications handed to the fake centre: {title, body, category}.
