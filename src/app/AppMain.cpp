@@ -20,6 +20,8 @@ Q_IMPORT_QML_PLUGIN(Vorela_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_MainPlugin)
+// The main window's settings page loads the settings screen by name (import Vorela.Settings).
+Q_IMPORT_QML_PLUGIN(Vorela_SettingsPlugin)
 
 namespace vorela {
 

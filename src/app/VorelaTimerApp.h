@@ -34,7 +34,7 @@ public:
     struct Options {
         // The statistics' database, which must outlive the objects; the process-wide one when null.
         DatabaseManager* database = nullptr;
-        // How the audio service makes its players; media players when empty.
+        // How the audio service makes its players; the process default (media players) when empty.
         AudioPlayerFactory audioPlayers;
     };
 

@@ -203,4 +203,25 @@ AudioPlayerFactory mediaAudioPlayerFactory()
     return [] { return std::make_unique<MediaAudioPlayer>(); };
 }
 
+namespace {
+
+AudioPlayerFactory& installedFactory()
+{
+    static AudioPlayerFactory factory;
+    return factory;
+}
+
+} // namespace
+
+AudioPlayerFactory defaultAudioPlayerFactory()
+{
+    const AudioPlayerFactory& installed = installedFactory();
+    return installed ? installed : mediaAudioPlayerFactory();
+}
+
+void setDefaultAudioPlayerFactory(AudioPlayerFactory factory)
+{
+    installedFactory() = std::move(factory);
+}
+
 } // namespace vorela

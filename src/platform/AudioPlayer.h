@@ -65,6 +65,21 @@ private:
 // Makes MediaAudioPlayers.
 AudioPlayerFactory mediaAudioPlayerFactory();
 
+// What an audio service made without a factory of its own makes its players with: media
+// players, unless a test installed another (the Qt Quick tests' harness does, so that the
+// services a view makes for itself play fakes as well). Main thread only.
+AudioPlayerFactory defaultAudioPlayerFactory();
+// An empty factory restores media players.
+void setDefaultAudioPlayerFactory(AudioPlayerFactory factory);
+
+class ScopedDefaultAudioPlayerFactory {
+public:
+    explicit ScopedDefaultAudioPlayerFactory(AudioPlayerFactory factory) { setDefaultAudioPlayerFactory(std::move(factory)); }
+    ~ScopedDefaultAudioPlayerFactory() { setDefaultAudioPlayerFactory({}); }
+    ScopedDefaultAudioPlayerFactory(const ScopedDefaultAudioPlayerFactory&) = delete;
+    ScopedDefaultAudioPlayerFactory& operator=(const ScopedDefaultAudioPlayerFactory&) = delete;
+};
+
 // Reads the file and checks that it is an MPEG audio stream (an optional ID3v2 tag, then
 // valid frame headers that follow each other). No value when it is, else why not.
 std::optional<QString> checkMp3File(const QString& path);

@@ -13,7 +13,7 @@ QString AudioService::defaultSoundDirectory()
 }
 
 AudioService::AudioService(QObject* parent)
-    : AudioService(defaultSoundDirectory(), mediaAudioPlayerFactory(), parent)
+    : AudioService(defaultSoundDirectory(), defaultAudioPlayerFactory(), parent)
 {
 }
 

@@ -29,6 +29,7 @@ public:
     // Where the application keeps its sounds (a Qt resource folder).
     static QString defaultSoundDirectory();
 
+    // The application's sounds, players from defaultAudioPlayerFactory().
     explicit AudioService(QObject* parent = nullptr);
     // Sounds from `soundDirectory` (files named <fileName>.mp3), players from `factory`.
     AudioService(QString soundDirectory, AudioPlayerFactory factory, QObject* parent = nullptr);

@@ -107,18 +107,23 @@ DatabaseManager::DatabaseManager(const QString& path)
     createTables();
 }
 
+std::optional<SqliteErrorState> DatabaseManager::sqliteCause(const DatabaseError& error) const
+{
+    // The state captured when the statement failed; another statement may have run since.
+    if (std::optional<SqliteErrorState> state = error.sqliteError())
+        return state;
+    return m_connection->performSync([this]() -> std::optional<SqliteErrorState> {
+        if (!m_connection->hasHandle())
+            return std::nullopt;
+        return m_connection->errorState();
+    });
+}
+
 void DatabaseManager::logSqliteCause(const DatabaseError& error) const
 {
     // The description says only which operation failed; SQLite's extended code tells "not a
     // database" from "permission denied" from "disk full".
-    std::optional<SqliteErrorState> state = error.sqliteError();
-    if (!state)
-        state = m_connection->performSync([this]() -> std::optional<SqliteErrorState> {
-            if (!m_connection->hasHandle())
-                return std::nullopt;
-            return m_connection->errorState();
-        });
-    if (state)
+    if (const std::optional<SqliteErrorState> state = sqliteCause(error))
         Log::line(QStringLiteral("🔍 SQLite Error %1: %2").arg(state->extendedCode).arg(state->message));
 }
 
@@ -147,15 +152,7 @@ bool DatabaseManager::saveSession(const FocusSession& session)
         return true;
     } catch (const DatabaseError& error) {
         Log::line(QStringLiteral("❌ Failed to save session: ") + error.description());
-        // The state captured when the statement failed; another statement may have run since.
-        std::optional<SqliteErrorState> state = error.sqliteError();
-        if (!state)
-            state = m_connection->performSync([this]() -> std::optional<SqliteErrorState> {
-                if (!m_connection->hasHandle())
-                    return std::nullopt;
-                return m_connection->errorState();
-            });
-        if (state)
+        if (const std::optional<SqliteErrorState> state = sqliteCause(error))
             Log::line(QStringLiteral("🔍 SQLite Error %1: %2").arg(state->code).arg(state->message));
         return false;
     }

@@ -67,6 +67,8 @@ public:
     QList<ChartData> chartData(const QList<FocusSession>& sessions, StatsPeriod period) const;
 
 private:
+    // SQLite's own code and message behind a failure, when there is one.
+    std::optional<SqliteErrorState> sqliteCause(const DatabaseError& error) const;
     // "🔍 SQLite Error <extended code>: <message>" for a failed connect or schema step.
     void logSqliteCause(const DatabaseError& error) const;
 

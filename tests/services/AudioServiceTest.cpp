@@ -88,6 +88,26 @@ TEST_F(AudioServiceTest, TheApplicationsOwnSoundsAreBuiltIntoTheProgram)
     EXPECT_EQ(beeper.count(), 0);
 }
 
+TEST_F(AudioServiceTest, AServiceMadeWithoutAFactoryTakesTheProcessDefault)
+{
+    {
+        ScopedDefaultAudioPlayerFactory installed(players.factory());
+        AudioService service; // as QML makes one
+        EXPECT_EQ(players.made->size(), 7);
+        service.playSound(SoundOption::chime, 0.4f);
+        FakeAudioPlayer* chime = playerOf(service, SoundOption::chime);
+        ASSERT_NE(chime, nullptr);
+        EXPECT_EQ(chime->plays, 1);
+        EXPECT_FLOAT_EQ(chime->volume(), 0.4f);
+    }
+    // Without one installed, media players as ever; they make no media objects until played.
+    AudioService service;
+    EXPECT_EQ(players.made->size(), 7);
+    ASSERT_EQ(service.preloadedSounds().size(), 7u);
+    for (const auto& [sound, player] : service.preloadedSounds())
+        EXPECT_NE(dynamic_cast<MediaAudioPlayer*>(player.get()), nullptr) << fileName(sound).toStdString();
+}
+
 TEST_F(AudioServiceTest, AMissingFileIsLoggedAndBeepsWhilstTheOthersStillPlay)
 {
     remove(SoundOption::bellLoud);

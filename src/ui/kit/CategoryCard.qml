@@ -18,7 +18,7 @@ T.AbstractButton {
 
     function animatePress() {
         isPressed = true
-        releaseTimer.restart()
+        Delay.after(0.1, tile, function () { tile.isPressed = false })
     }
 
     padding: 16
@@ -33,12 +33,6 @@ T.AbstractButton {
     onClicked: {
         tapped()
         animatePress()
-    }
-
-    Timer {
-        id: releaseTimer
-        interval: 100
-        onTriggered: tile.isPressed = false
     }
 
     background: Rectangle {

@@ -4,6 +4,7 @@ import Vorela.Main
 import Vorela.App
 import Vorela.Engine
 import Vorela.Services
+import Vorela.Settings
 
 // The main window's root view. It reaches the rest of the program only through the nine
 // objects that main() hands it. It shows one of three pages (the compact panel, the settings
@@ -225,13 +226,23 @@ Rectangle {
             }
         }
 
-        // The settings screen's place: a plain page until it lands.
+        // The settings screen: made anew (with a new coordinator) each time it is shown.
         PageSlot {
             id: settingsPage
             objectName: "settingsPage"
             key: ContentView.Page.Settings
             content: Component {
-                Rectangle { objectName: "settingsView"; color: DesignTokens.backgroundPrimary }
+                VorelaSettingsView {
+                    objectName: "settingsView"
+                    statsManager: contentView.statsManager
+                    timerManager: contentView.timerManager
+                    windowManager: contentView.windowManager
+                    appModeManager: contentView.appModeManager
+                    quotesManager: contentView.quotesManager
+                    greetingManager: contentView.greetingManager
+                    navigationManager: contentView.navigationManager
+                    notificationService: contentView.notificationService
+                }
             }
         }
 

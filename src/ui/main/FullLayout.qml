@@ -1,11 +1,18 @@
 import QtQuick
-import Vorela.Kit
 import Vorela.Engine
+import Vorela.Main
 
-// Stand-in until the real view lands: the full layout's interface, with the control bar in its
-// bottom row.
+// The full window: from top to bottom the quote row (pomodoro mode, quotes on), a spacer, the
+// centre stack, a spacer and the control bar the root hands in. The centre stack holds the mode
+// pills and the timer face in pomodoro mode, the greeting and the clock face in clock mode.
+//
+// Each mode's parts are laid out as if that mode were on, so on a change of mode the parts of
+// the mode that goes fade, scale and slide out where they stand while those of the other come
+// in (the faces exchange in the same place). When the window is too short for the stack, the
+// spacers give way down to the stack's own spacing, then the ring with its time (or the clock's
+// time) shrinks as much as is still missing; nothing runs into the quote or the bar.
 Item {
-    id: fullLayout
+    id: layout
 
     required property real w
     required property real h
@@ -16,14 +23,154 @@ Item {
     required property GreetingManager greetingManager
     property Component controlBar
 
+    readonly property bool pomodoro: appModeManager.currentMode === Model.AppMode.pomodoro
+    readonly property bool showQuotes: statsManager.settingsManager.showQuotes
+    readonly property bool showGreetings: statsManager.settingsManager.showGreetings
+    // The clock's greeting takes room only when there is one to show.
+    readonly property bool greetingWanted: showGreetings && greetingManager.currentGreeting.length > 0
+
+    readonly property real seconds: 0.4
+    readonly property real topSpacer: Sizing.atLeast(60, 0.08, h)
+    readonly property real bottomSpacer: Sizing.atLeast(80, 0.12, h)
+    readonly property real stackSpacing: Sizing.atLeast(32, 0.04, h)
+    readonly property real quoteTop: Sizing.atLeast(24, 0.03, h)
+    readonly property real barSide: Sizing.atLeast(40, 0.05, w)
+    readonly property real barBottom: Sizing.atLeast(32, 0.04, h)
+    readonly property real barTop: h - barBottom - bar.height
+
+    // Pomodoro mode's column.
+    readonly property real pomodoroTop: showQuotes ? quoteTop + quoteRow.implicitHeight : 0
+    readonly property columnFit pomodoroFit: Sizing.fitColumn(
+        barTop - pomodoroTop, pills.implicitHeight + stackSpacing + timerFace.fixedHeight,
+        timerFace.ringWidth, timerFace.ringFloor, topSpacer, bottomSpacer, stackSpacing)
+
+    // Clock mode's column.
+    readonly property real greetingHeight: greetingWanted ? greeting.implicitHeight + stackSpacing : 0
+    readonly property columnFit clockFit: Sizing.fitColumn(
+        barTop, greetingHeight + clockFace.fixedHeight,
+        clockFace.naturalTimeHeight, clockFace.timeFloor, topSpacer, bottomSpacer, stackSpacing)
+
+    width: w
+    height: h
+
+    Presence {
+        id: quotePresence
+        objectName: "quoteRow"
+        shown: layout.pomodoro && layout.showQuotes
+        seconds: layout.seconds
+        y: layout.quoteTop
+        width: layout.w
+        height: quoteRow.implicitHeight
+        insertShift: -(y + height)
+        removeShift: insertShift
+
+        QuoteRow {
+            id: quoteRow
+            anchors.fill: parent
+            quote: layout.quotesManager.currentQuote
+            w: layout.w
+        }
+    }
+
+    Presence {
+        id: pillsPresence
+        objectName: "modePills"
+        shown: layout.pomodoro
+        seconds: layout.seconds
+        x: (layout.w - width) / 2
+        y: layout.pomodoroTop + layout.pomodoroFit.top
+        width: pills.implicitWidth
+        height: pills.implicitHeight
+        insertShift: -(y + height)
+        removeShift: insertShift
+
+        ModePills {
+            id: pills
+            timerManager: layout.timerManager
+            w: layout.w
+            h: layout.h
+        }
+    }
+
+    Presence {
+        id: timerPresence
+        objectName: "timerFace"
+        shown: layout.pomodoro
+        seconds: layout.seconds
+        insertScale: 1.2
+        removeScale: 0.8
+        x: (layout.w - width) / 2
+        y: pillsPresence.y + pillsPresence.height + layout.stackSpacing
+        width: timerFace.implicitWidth
+        height: timerFace.implicitHeight
+
+        TimerFace {
+            id: timerFace
+            timerManager: layout.timerManager
+            statsManager: layout.statsManager
+            w: layout.w
+            h: layout.h
+            ringHeight: layout.pomodoroFit.flexible
+        }
+    }
+
+    // The greeting block is there while greetings are on; its text only in clock mode.
+    Presence {
+        id: greetingPresence
+        objectName: "greetingBlock"
+        shown: layout.greetingWanted
+        seconds: layout.seconds
+        insertScale: 0.00001
+        removeScale: 0.00001
+        x: (layout.w - width) / 2
+        y: layout.clockFit.top
+        width: greeting.implicitWidth
+        height: greeting.implicitHeight
+
+        Presence {
+            anchors.fill: parent
+            shown: !layout.pomodoro
+            seconds: layout.seconds
+
+            GreetingText {
+                id: greeting
+                objectName: "greetingText"
+                anchors.fill: parent
+                text: layout.greetingManager.currentGreeting
+                w: layout.w
+                maximumWidth: layout.w - 2 * layout.barSide
+            }
+        }
+    }
+
+    Presence {
+        id: clockPresence
+        objectName: "clockFace"
+        shown: !layout.pomodoro
+        seconds: layout.seconds
+        insertScale: 0.8
+        removeScale: 1.2
+        x: (layout.w - width) / 2
+        y: layout.clockFit.top + layout.greetingHeight
+        width: clockFace.implicitWidth
+        height: clockFace.implicitHeight
+
+        ClockFace {
+            id: clockFace
+            statsManager: layout.statsManager
+            w: layout.w
+            h: layout.h
+            timeHeight: layout.clockFit.flexible
+            dropDistance: layout.h - clockPresence.y
+        }
+    }
+
     Loader {
-        objectName: "controlBarLoader"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: Math.max(40, 0.05 * fullLayout.w)
-        anchors.rightMargin: Math.max(40, 0.05 * fullLayout.w)
-        anchors.bottomMargin: Math.max(32, 0.04 * fullLayout.h)
-        sourceComponent: fullLayout.controlBar
+        id: bar
+        objectName: "controlBar"
+        x: layout.barSide
+        y: layout.barTop
+        width: Math.max(0, layout.w - 2 * layout.barSide)
+        sourceComponent: layout.controlBar
     }
 }

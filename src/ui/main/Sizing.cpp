@@ -38,4 +38,18 @@ double Sizing::atMost(double cap, double factor, double extent)
     return snapped(std::min(cap, factor * safeExtent(extent)));
 }
 
+double Sizing::fitInCircle(double width, double height, double radius)
+{
+    const double halfDiagonal = std::hypot(width / 2, height / 2);
+    if (!std::isfinite(halfDiagonal) || halfDiagonal <= 0 || !std::isfinite(radius) || radius <= 0)
+        return 1.0;
+    return std::min(1.0, radius / halfDiagonal);
+}
+
+ColumnFit Sizing::fitColumn(double room, double fixed, double flexible, double flexibleFloor,
+                            double topMinimum, double bottomMinimum, double spacerFloor)
+{
+    return vorela::fitColumn(room, fixed, flexible, flexibleFloor, {topMinimum, bottomMinimum, spacerFloor});
+}
+
 } // namespace vorela

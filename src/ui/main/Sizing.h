@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColumnFit.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +27,14 @@ public:
     Q_INVOKABLE static double capped(double floor, double cap, double factor, double extent);
     // min(cap, factor·extent)
     Q_INVOKABLE static double atMost(double cap, double factor, double extent);
+    // The share (at most 1) by which a text whose box is `width` × `height` at its own size must
+    // shrink for the box to lie inside a circle of `radius`, corners included. A box or circle
+    // that is empty or not a finite size leaves the text as it is.
+    Q_INVOKABLE static double fitInCircle(double width, double height, double radius);
+    // The full layout's column (see ColumnFit).
+    Q_INVOKABLE static vorela::ColumnFit fitColumn(double room, double fixed, double flexible,
+                                                   double flexibleFloor, double topMinimum,
+                                                   double bottomMinimum, double spacerFloor);
 };
 
 } // namespace vorela

@@ -1,13 +1,11 @@
 #include "SoundPickerModel.h"
 
-#include "model/Json.h"
+#include "model/StoredPreference.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
-#include "platform/UserDefaults.h"
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 
 namespace vorela {
 
@@ -44,24 +42,14 @@ SoundPickerModel::~SoundPickerModel()
 
 SoundOption SoundPickerModel::storedSelectedSound()
 {
-    const QString name = UserDefaults::standard().stringForKey(kSelectedSoundKey).value_or(storedName(SoundOption::sparkle));
-    return soundOptionFromStoredName(name).value_or(SoundOption::sparkle);
+    return storedChoice(kSelectedSoundKey, SoundOption::sparkle);
 }
 
 double SoundPickerModel::storedVolume()
 {
-    // A whole number as the store keeps integers, or a double without fraction; texts, flags
-    // and fractions are another type.
-    const std::optional<UserDefaults::Value> value = UserDefaults::standard().objectForKey(kSoundVolumeKey);
-    if (!value)
-        return kDefaultVolume;
-    if (const qint64* integer = std::get_if<qint64>(&*value))
-        return double(*integer);
-    if (const double* number = std::get_if<double>(&*value)) {
-        if (const std::optional<qint64> whole = exactInteger(*number))
-            return double(*whole);
-    }
-    return kDefaultVolume;
+    // Texts, flags and fractions are another type.
+    const std::optional<qint64> whole = storedWholeNumber(kSoundVolumeKey);
+    return whole ? double(*whole) : kDefaultVolume;
 }
 
 QString SoundPickerModel::emoji(SoundOption sound)

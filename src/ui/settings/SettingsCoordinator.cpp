@@ -2,8 +2,10 @@
 
 #include "engine/SettingsManager.h"
 #include "engine/StatsManager.h"
-#include "model/Json.h"
+#include "model/StoredPreference.h"
 #include "platform/UserDefaults.h"
+
+#include <QMetaEnum>
 
 #include <cmath>
 #include <limits>
@@ -22,18 +24,10 @@ UserDefaults& store()
 }
 
 // A stored whole number as a double; the fallback when the entry holds no number.
-double storedWholeNumber(const QString& key, double fallback)
+double storedNumber(const QString& key, double fallback)
 {
-    const std::optional<UserDefaults::Value> value = store().objectForKey(key);
-    if (!value)
-        return fallback;
-    if (const qint64* integer = std::get_if<qint64>(&*value))
-        return double(*integer);
-    if (const double* number = std::get_if<double>(&*value)) {
-        if (const std::optional<qint64> whole = exactInteger(*number))
-            return double(*whole);
-    }
-    return fallback;
+    const std::optional<qint64> whole = storedWholeNumber(key);
+    return whole ? double(*whole) : fallback;
 }
 
 // Toward zero, held to the stored integer's range so the conversion is always defined.
@@ -61,6 +55,9 @@ SettingsCoordinator::SettingsCoordinator(QObject* parent)
 
 void SettingsCoordinator::setSelectedSection(SettingsSection section)
 {
+    // QML hands over any number; one that names no section would leave the pane empty.
+    if (!QMetaEnum::fromType<SettingsSection>().valueToKey(static_cast<int>(section)))
+        return;
     m_selectedSection = section;
     emit selectedSectionChanged();
 }
@@ -83,9 +80,9 @@ void SettingsCoordinator::loadSettings()
     emit userNameChanged();
     m_tempUserName = m_userName;
     emit tempUserNameChanged();
-    m_soundVolume = storedWholeNumber(kSoundVolumeKey, defaultSoundVolume);
+    m_soundVolume = storedNumber(kSoundVolumeKey, defaultSoundVolume);
     emit soundVolumeChanged();
-    m_quoteInterval = storedWholeNumber(kQuoteIntervalKey, defaultQuoteInterval);
+    m_quoteInterval = storedNumber(kQuoteIntervalKey, defaultQuoteInterval);
     emit quoteIntervalChanged();
 }
 

@@ -22,7 +22,7 @@ int wholeNumber(double value)
     return int(std::trunc(value));
 }
 
-QString formatTime(int minutes)
+QString formatTime(qint64 minutes)
 {
     if (minutes < 60)
         return QStringLiteral("%1m").arg(minutes);

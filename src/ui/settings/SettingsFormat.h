@@ -16,7 +16,7 @@ namespace settingsformat {
 int wholeNumber(double value);
 
 // A duration of whole minutes: "45m" under an hour, else "2h 5m".
-QString formatTime(int minutes);
+QString formatTime(qint64 minutes);
 
 } // namespace settingsformat
 
@@ -30,7 +30,7 @@ public:
     static SettingsFormat* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
     Q_INVOKABLE int wholeNumber(double value) const { return settingsformat::wholeNumber(value); }
-    Q_INVOKABLE QString formatTime(int minutes) const { return settingsformat::formatTime(minutes); }
+    Q_INVOKABLE QString formatTime(qint64 minutes) const { return settingsformat::formatTime(minutes); }
 
 private:
     explicit SettingsFormat(QObject* parent = nullptr);

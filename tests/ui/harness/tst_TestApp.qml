@@ -1,12 +1,19 @@
+import QtQuick
 import QtTest
 import Vorela.App
 import Vorela.Engine
+import Vorela.Services
 import Vorela.TestHarness
 
 // The harness itself, and the typed surface the views build on, read from QML.
 TestCase {
     id: testCase
     name: "TestApp"
+
+    Component {
+        id: ownAudioService
+        AudioService {}
+    }
 
     function init() {
         TestApp.reset()
@@ -153,5 +160,34 @@ TestCase {
         compare(notifications.currentBanner.title, "Streak")
         verify(!notifications.currentBanner.hasAction)
         compare(notifications.currentBanner.actionText, "")
+    }
+
+    function test_storedAchievementsJoinTheListInTitleOrder() {
+        const achievements = TestApp.statsManager.achievements
+        compare(achievements.count, 8)
+        TestApp.storeAchievement("Aardvark", "🐜", true)
+        TestApp.storeAchievement("Zebra", "🦓", false)
+        compare(achievements.count, 10)
+        compare(achievements.get(0).title, "Aardvark")
+        compare(achievements.get(0).icon, "🐜")
+        verify(achievements.get(0).unlocked)
+        compare(achievements.get(9).title, "Zebra")
+        verify(!achievements.get(9).unlocked)
+        // Kept in the store: a restart reads them again.
+        TestApp.rebuild()
+        compare(TestApp.statsManager.achievements.count, 10)
+    }
+
+    function test_anAudioServiceAViewMakesPlaysTheFakePlayersToo() {
+        const service = createTemporaryObject(ownAudioService, testCase)
+        service.playSound(Model.SoundOption.trainArrival, 0.25)
+        TestApp.audioService.playSound(Model.SoundOption.chime, 0.5)
+        const plays = TestApp.audioPlays()
+        compare(plays.length, 2)
+        compare(plays[0].sound, Model.SoundOption.trainArrival)
+        fuzzyCompare(plays[0].volume, 0.25, 1e-6)
+        compare(plays[1].sound, Model.SoundOption.chime)
+        // Each service has a player of its own: neither start stopped the other.
+        compare(TestApp.audioStops(), 0)
     }
 }

@@ -41,6 +41,26 @@ double size(const SizeCase& c)
     return NAN;
 }
 
+TEST(SizingFitInCircle, ShrinksABoxUntilItsCornersAreInsideTheCircle)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        double width, height, radius, expected;
+    } cases[] = {
+        {"fits already", 60, 80, 100, 1.0},
+        {"corners on the circle", 120, 160, 100, 1.0},
+        {"twice too wide a diagonal", 240, 320, 100, 0.5},
+        {"a flat box", 400, 0, 100, 0.5},
+        {"no box", 0, 0, 100, 1.0},
+        {"no circle", 240, 320, 0, 1.0},
+        {"a size that is no number", NAN, 320, 100, 1.0},
+        {"an endless circle", 240, 320, inf, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Sizing::fitInCircle(c.width, c.height, c.radius), c.expected) << c.what;
+}
+
 class SizingTest : public ::testing::TestWithParam<SizeCase> {};
 
 // Exact equality: the sizes land on whole pixels where the layout expects them.

@@ -21,17 +21,13 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(SettingsFormatTime, MinutesUnderAnHourElseHoursAndMinutes)
 {
-    const struct {
-        int minutes;
-        const char* expected;
-    } cases[] = {
-        {0, "0m"}, {45, "45m"}, {59, "59m"}, {60, "1h 0m"}, {125, "2h 5m"},
-        {1439, "23h 59m"}, {-5, "-5m"}, {INT_MAX, "35791394h 7m"},
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "0m"},       {45, "45m"},        {59, "59m"},          {60, "1h 0m"},
+        {125, "2h 5m"},  {1439, "23h 59m"},  {6000, "100h 0m"},    {-5, "-5m"},
+        {std::numeric_limits<qint64>::max(), "153722867280912930h 7m"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.minutes);
-        EXPECT_EQ(settingsformat::formatTime(c.minutes), QString::fromLatin1(c.expected));
-    }
+    for (const auto& [minutes, text] : cases)
+        EXPECT_EQ(settingsformat::formatTime(minutes), QString::fromLatin1(text)) << minutes;
 }
 
 TEST(SettingsFormatWholeNumber, TruncatesTowardZeroAndGuardsWhatIsNotFinite)

@@ -294,4 +294,18 @@ TEST_F(SettingsCoordinatorTest, EveryWriteIsAnnouncedAlsoWhenTheValueIsUnchanged
     EXPECT_EQ(quotesChanged.count(), 1);
 }
 
+TEST_F(SettingsCoordinatorTest, ASelectionThatNamesNoSectionIsIgnored)
+{
+    coordinator.setSelectedSection(SettingsSection::about);
+    QSignalSpy changed(&coordinator, &SettingsCoordinator::selectedSectionChanged);
+    for (int number : {-1, 9, 42}) {
+        SCOPED_TRACE(number);
+        coordinator.setSelectedSection(static_cast<SettingsSection>(number));
+        EXPECT_EQ(coordinator.selectedSection(), SettingsSection::about);
+    }
+    EXPECT_EQ(changed.count(), 0);
+    coordinator.setSelectedSection(SettingsSection::about); // the same section again is announced
+    EXPECT_EQ(changed.count(), 1);
+}
+
 } // namespace

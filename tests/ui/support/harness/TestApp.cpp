@@ -7,9 +7,43 @@
 #include "platform/Clock.h"
 #include "platform/HostWindow.h"
 #include "platform/SystemNotifier.h"
+#include "storage/DatabaseError.h"
 #include "storage/DatabaseManager.h"
 
 namespace vorela::testing {
+
+namespace {
+
+std::optional<SoundOption> soundOfFile(const QString& path)
+{
+    for (SoundOption sound : allCases<SoundOption>()) {
+        if (path.endsWith(QLatin1Char('/') + fileName(sound) + QStringLiteral(".mp3")))
+            return sound;
+    }
+    return std::nullopt;
+}
+
+// What the fake players were asked to do. Shared with the players, which a view may keep a
+// little longer than the world they were made in.
+struct AudioRecord {
+    QList<std::pair<SoundOption, float>> plays;
+    int stops = 0;
+};
+
+AudioPlayerFactory recordingPlayers(const std::shared_ptr<AudioRecord>& record)
+{
+    return [record] {
+        auto player = std::make_unique<FakeAudioPlayer>();
+        player->onPlay = [record](FakeAudioPlayer& played) {
+            if (const std::optional<SoundOption> sound = soundOfFile(played.loadedPath))
+                record->plays.append({*sound, played.volume()});
+        };
+        player->onStop = [record](FakeAudioPlayer&) { ++record->stops; };
+        return std::unique_ptr<AudioPlayer>(std::move(player));
+    };
+}
+
+} // namespace
 
 struct TestAppWorld {
     TestAppWorld() { world.env.setTimeZone("Europe/Berlin"); }
@@ -22,20 +56,12 @@ struct TestAppWorld {
     FakeScreenInfo screens{QRect(0, 0, 1920, 1055)};
     ScopedScreenInfo scopedScreens{screens};
     std::unique_ptr<DatabaseManager> database;
-    QList<std::pair<SoundOption, float>> plays;
-    int stops = 0;
+    std::shared_ptr<AudioRecord> audio = std::make_shared<AudioRecord>();
+    // The application's audio service and any a view makes for itself play the same fakes.
+    ScopedDefaultAudioPlayerFactory scopedPlayers{recordingPlayers(audio)};
 };
 
 namespace {
-
-std::optional<SoundOption> soundOfFile(const QString& path)
-{
-    for (SoundOption sound : allCases<SoundOption>()) {
-        if (path.endsWith(QLatin1Char('/') + fileName(sound) + QStringLiteral(".mp3")))
-            return sound;
-    }
-    return std::nullopt;
-}
 
 QVariant toVariant(const UserDefaults::Value& value)
 {
@@ -100,15 +126,7 @@ void TestApp::build()
     w.database = std::make_unique<DatabaseManager>(w.world.env.file(QStringLiteral("vorela_timer.sqlite")));
     VorelaTimerApp::Options options;
     options.database = w.database.get();
-    options.audioPlayers = [&w] {
-        auto player = std::make_unique<FakeAudioPlayer>();
-        player->onPlay = [&w](FakeAudioPlayer& played) {
-            if (const std::optional<SoundOption> sound = soundOfFile(played.loadedPath))
-                w.plays.append({*sound, played.volume()});
-        };
-        player->onStop = [&w](FakeAudioPlayer&) { ++w.stops; };
-        return std::unique_ptr<AudioPlayer>(std::move(player));
-    };
+    options.audioPlayers = recordingPlayers(w.audio);
     m_app = std::make_unique<VorelaTimerApp>(std::move(options));
     m_app->createObjects();
     m_app->setupDependencies();
@@ -203,6 +221,34 @@ void TestApp::removeStoredValue(const QString& key)
     m_world->world.defaults.removeObject(key);
 }
 
+void TestApp::storeAchievement(const QString& title, const QString& icon, bool unlocked)
+{
+    Achievement achievement;
+    achievement.id = QUuid::createUuid();
+    achievement.title = title;
+    achievement.description = title;
+    achievement.icon = icon;
+    achievement.type = AchievementType::sessionsCompleted;
+    achievement.target = 1;
+    achievement.progress = unlocked ? 1 : 0;
+    achievement.unlocked = unlocked;
+    if (unlocked)
+        achievement.unlockedDate = m_world->world.clock.now();
+    try {
+        m_world->database->achievementRepository().save(achievement);
+    } catch (const DatabaseError& error) {
+        qWarning("TestApp.storeAchievement: %s", qPrintable(error.description()));
+        return;
+    }
+    statsManager()->loadAchievements();
+}
+
+void TestApp::emptyAchievementList()
+{
+    if (m_app)
+        m_app->statsManager().achievements()->setList({});
+}
+
 QStringList TestApp::logLines() const
 {
     return m_world->world.log.lines();
@@ -216,7 +262,7 @@ void TestApp::clearLog()
 QVariantList TestApp::audioPlays() const
 {
     QVariantList plays;
-    for (const auto& [sound, volume] : m_world->plays)
+    for (const auto& [sound, volume] : m_world->audio->plays)
         plays.append(QVariantMap{{QStringLiteral("sound"), QVariant::fromValue(sound)},
                                  {QStringLiteral("volume"), double(volume)}});
     return plays;
@@ -224,7 +270,7 @@ QVariantList TestApp::audioPlays() const
 
 int TestApp::audioStops() const
 {
-    return m_world->stops;
+    return m_world->audio->stops;
 }
 
 QVariantList TestApp::systemNotifications() const

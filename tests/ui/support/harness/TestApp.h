@@ -30,8 +30,9 @@ struct TestAppWorld;
 // The application's nine objects for Qt Quick tests, built on the fake world of the C++ tests:
 // a fresh temporary home with its defaults file and database, a fake clock at 2026-03-10 10:00
 // in Berlin (TZ set to match), the fake scheduler and a manual background queue installed as
-// the process's, fake audio players, a fake notification centre and screen. The objects are made
-// in their order and wired as at start-up (VorelaTimerApp::setupDependencies).
+// the process's, fake audio players (also the default of any AudioService a view makes for
+// itself), a fake notification centre and screen. The objects are made in their order and
+// wired as at start-up (VorelaTimerApp::setupDependencies).
 //
 //   import Vorela.TestHarness
 //   function init() { TestApp.reset() }               // a fresh world per case
@@ -94,11 +95,21 @@ public:
     Q_INVOKABLE void setStoredDouble(const QString& key, double value);
     Q_INVOKABLE void removeStoredValue(const QString& key);
 
+    // Stores one more achievement (a sessions achievement of target 1, locked or unlocked) and
+    // has the statistics manager read the list again, which keeps the store's order by title.
+    // For lists longer than the eight built-in ones.
+    Q_INVOKABLE void storeAchievement(const QString& title, const QString& icon, bool unlocked);
+
+    // Empties the statistics manager's achievements list, as a failed read leaves it; the
+    // database keeps its rows, so a reload brings them back.
+    Q_INVOKABLE void emptyAchievementList();
+
     // Every log line since reset() (or clearLog()), in order.
     Q_INVOKABLE QStringList logLines() const;
     Q_INVOKABLE void clearLog();
 
     // The fake players' starts, in order: {sound: Model.SoundOption, volume}; and their stops.
+    // Every audio service counts, the application's and those the views make.
     Q_INVOKABLE QVariantList audioPlays() const;
     Q_INVOKABLE int audioStops() const;
     // Desktop notifications handed to the fake centre: {title, body, category}.

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorela.Kit
+
+// A block of a settings page that appears and disappears with a setting, under a spring
+// (0.4, 0.8): it fades in from a scale of 0.95 and fades out to a scale of 1.05 while the blocks
+// below move into place. Place it in the page's column; `gap` is that column's spacing, taken
+// back as the block folds so that nothing jumps when it is gone. Its content stacks in a column
+// (`spacing`, 16 by default).
+Item {
+    id: block
+
+    property bool shown: true
+    property real gap: 0
+    property alias spacing: body.spacing
+    default property alias content: body.data
+
+    // 1 while shown, 0 once gone; between the two only during a transition.
+    property real reveal: 1
+    readonly property bool transitioning: enter.running || leave.running
+
+    Layout.fillWidth: true
+    Layout.topMargin: -gap * (1 - reveal)
+    implicitWidth: body.implicitWidth
+    implicitHeight: body.implicitHeight * reveal
+    visible: reveal > 0 || enter.running
+    clip: transitioning
+
+    Component.onCompleted: reveal = shown ? 1 : 0
+
+    onShownChanged: {
+        enter.stop()
+        leave.stop()
+        if (!Motion.animationsEnabled) {
+            reveal = shown ? 1 : 0
+            body.opacity = 1
+            body.scale = 1
+            return
+        }
+        if (shown) {
+            // From nothing; a block turned back halfway out returns from where it is.
+            if (reveal === 0) {
+                body.opacity = 0
+                body.scale = 0.95
+            }
+            enter.start()
+        } else {
+            leave.start()
+        }
+    }
+
+    ParallelAnimation {
+        id: enter
+        NumberAnimation { target: block; property: "reveal"; to: 1; duration: Motion.springDuration(0.4, 0.8); easing.type: Easing.OutCubic }
+        NumberAnimation { target: body; property: "opacity"; to: 1; duration: Motion.springDuration(0.4, 0.8); easing.type: Easing.OutCubic }
+        NumberAnimation { target: body; property: "scale"; to: 1; duration: Motion.springDuration(0.4, 0.8); easing.type: Easing.OutCubic }
+    }
+
+    ParallelAnimation {
+        id: leave
+        NumberAnimation { target: block; property: "reveal"; to: 0; duration: Motion.springDuration(0.4, 0.8); easing.type: Easing.OutCubic }
+        NumberAnimation { target: body; property: "opacity"; to: 0; duration: Motion.springDuration(0.4, 0.8); easing.type: Easing.OutCubic }
+        NumberAnimation { target: body; property: "scale"; to: 1.05; duration: Motion.springDuration(0.4, 0.8); easing.type: Easing.OutCubic }
+        // The next showing starts from its own entry scale.
+        onFinished: body.scale = 1
+    }
+
+    ColumnLayout {
+        id: body
+        objectName: "body"
+        width: parent.width
+        spacing: 16
+    }
+}
