@@ -4,7 +4,6 @@ import Vorela.Main
 import Vorela.App
 import Vorela.Engine
 import Vorela.Services
-import Vorela.Settings
 
 // The main window's root view. It reaches the rest of the program only through the nine
 // objects that main() hands it. It shows one of three pages (the compact panel, the settings
@@ -226,22 +225,26 @@ Rectangle {
             }
         }
 
-        // The settings screen: made anew (with a new coordinator) each time it is shown.
+        // The settings screen: made anew (with a new coordinator) each time it is shown. Loaded
+        // by address, not by type, so that its files (every page and their controls) are
+        // compiled when it first shows rather than before the window's first frame.
         PageSlot {
             id: settingsPage
             objectName: "settingsPage"
             key: ContentView.Page.Settings
             content: Component {
-                VorelaSettingsView {
+                Loader {
                     objectName: "settingsView"
-                    statsManager: contentView.statsManager
-                    timerManager: contentView.timerManager
-                    windowManager: contentView.windowManager
-                    appModeManager: contentView.appModeManager
-                    quotesManager: contentView.quotesManager
-                    greetingManager: contentView.greetingManager
-                    navigationManager: contentView.navigationManager
-                    notificationService: contentView.notificationService
+                    Component.onCompleted: setSource(Qt.resolvedUrl("../Settings/VorelaSettingsView.qml"), {
+                        statsManager: contentView.statsManager,
+                        timerManager: contentView.timerManager,
+                        windowManager: contentView.windowManager,
+                        appModeManager: contentView.appModeManager,
+                        quotesManager: contentView.quotesManager,
+                        greetingManager: contentView.greetingManager,
+                        navigationManager: contentView.navigationManager,
+                        notificationService: contentView.notificationService
+                    })
                 }
             }
         }

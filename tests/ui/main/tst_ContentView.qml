@@ -3,6 +3,7 @@ import QtTest
 import Vorela.Kit
 import Vorela.Main
 import Vorela.Engine
+import Vorela.Settings
 import Vorela.TestHarness
 
 // The root view on the application's nine objects: the page switch, the banner actions and the
@@ -88,6 +89,18 @@ TestCase {
         // The banners show only over the full layout.
         const fullView = findChild(view, "fullPage").pageItem
         compare(fullView !== null && findChild(fullView, "bannerOverlay") !== null, data.content === "fullView")
+    }
+
+    function test_theSettingsPageIsTheSettingsScreenOnTheWindowsObjects() {
+        const view = makeView()
+        TestApp.navigationManager.navigate(Model.AppPage.settings, false)
+        const settings = findChild(view, "settingsPage").pageItem.item
+        verify(settings instanceof VorelaSettingsView)
+        compare(settings.width, view.width)
+        compare(settings.height, view.height)
+        for (const name of ["statsManager", "timerManager", "windowManager", "appModeManager", "quotesManager",
+                            "greetingManager", "navigationManager", "notificationService"])
+            compare(settings[name], TestApp[name], name)
     }
 
     function test_leavingCompactShowsTheSettingsPageAgain() {
