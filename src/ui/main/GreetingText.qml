@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Vorela.Kit
 import Vorela.Main
 
@@ -12,7 +11,9 @@ Item {
     property real w
     property real maximumWidth: Infinity
 
-    readonly property bool gradient: GraphicsInfo.api !== GraphicsInfo.Software
+    // Not while the renderer is unknown (before the text is in a window): an effect made then
+    // would load the effect module even where it is never drawn.
+    readonly property bool gradient: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
@@ -33,12 +34,18 @@ Item {
         font.letterSpacing: Sizing.atLeast(0.5, 0.0006, root.w)
 
         layer.enabled: root.gradient
-        layer.effect: LinearGradient {
-            start: Qt.point(0, 0)
-            end: Qt.point(width, height)
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.9) }
-                GradientStop { position: 1; color: Qt.rgba(1, 1, 1, 0.7) }
+        layer.effect: Component {
+            // The layer hands its texture to `source`.
+            Item {
+                id: effect
+
+                property var source
+
+                Loader {
+                    anchors.fill: parent
+                    source: "GreetingGradient.qml"
+                    onLoaded: item.source = Qt.binding(() => effect.source)
+                }
             }
         }
     }
