@@ -38,17 +38,34 @@ Item {
     readonly property real barBottom: Sizing.atLeast(32, 0.04, h)
     readonly property real barTop: h - barBottom - bar.height
 
+    // Each face is made the first time its mode is on, and kept from then on: the face of the
+    // mode that is off is not built before the window's first frame.
+    property bool timerFaceMade: false
+    property bool clockFaceMade: false
+    function makeFace() {
+        if (pomodoro)
+            timerFaceMade = true
+        else
+            clockFaceMade = true
+    }
+    onPomodoroChanged: makeFace()
+    Component.onCompleted: makeFace()
+    readonly property TimerFace timerFace: timerLoader.item
+    readonly property ClockFace clockFace: clockLoader.item
+
     // Pomodoro mode's column.
     readonly property real pomodoroTop: showQuotes ? quoteTop + quoteRow.implicitHeight : 0
-    readonly property columnFit pomodoroFit: Sizing.fitColumn(
-        barTop - pomodoroTop, pills.implicitHeight + stackSpacing + timerFace.fixedHeight,
-        timerFace.ringWidth, timerFace.ringFloor, topSpacer, bottomSpacer, stackSpacing)
+    readonly property columnFit pomodoroFit: timerFace
+        ? Sizing.fitColumn(barTop - pomodoroTop, pills.implicitHeight + stackSpacing + timerFace.fixedHeight,
+                           timerFace.ringWidth, timerFace.ringFloor, topSpacer, bottomSpacer, stackSpacing)
+        : Sizing.fitColumn(0, 0, 0, 0, 0, 0, 0)
 
     // Clock mode's column.
     readonly property real greetingHeight: greetingWanted ? greeting.implicitHeight + stackSpacing : 0
-    readonly property columnFit clockFit: Sizing.fitColumn(
-        barTop, greetingHeight + clockFace.fixedHeight,
-        clockFace.naturalTimeHeight, clockFace.timeFloor, topSpacer, bottomSpacer, stackSpacing)
+    readonly property columnFit clockFit: clockFace
+        ? Sizing.fitColumn(barTop, greetingHeight + clockFace.fixedHeight,
+                           clockFace.naturalTimeHeight, clockFace.timeFloor, topSpacer, bottomSpacer, stackSpacing)
+        : Sizing.fitColumn(0, 0, 0, 0, 0, 0, 0)
 
     width: w
     height: h
@@ -101,16 +118,19 @@ Item {
         removeScale: 0.8
         x: (layout.w - width) / 2
         y: pillsPresence.y + pillsPresence.height + layout.stackSpacing
-        width: timerFace.implicitWidth
-        height: timerFace.implicitHeight
+        width: timerLoader.implicitWidth
+        height: timerLoader.implicitHeight
 
-        TimerFace {
-            id: timerFace
-            timerManager: layout.timerManager
-            statsManager: layout.statsManager
-            w: layout.w
-            h: layout.h
-            ringHeight: layout.pomodoroFit.flexible
+        Loader {
+            id: timerLoader
+            active: layout.timerFaceMade
+            sourceComponent: TimerFace {
+                timerManager: layout.timerManager
+                statsManager: layout.statsManager
+                w: layout.w
+                h: layout.h
+                ringHeight: layout.pomodoroFit.flexible
+            }
         }
     }
 
@@ -152,16 +172,19 @@ Item {
         removeScale: 1.2
         x: (layout.w - width) / 2
         y: layout.clockFit.top + layout.greetingHeight
-        width: clockFace.implicitWidth
-        height: clockFace.implicitHeight
+        width: clockLoader.implicitWidth
+        height: clockLoader.implicitHeight
 
-        ClockFace {
-            id: clockFace
-            statsManager: layout.statsManager
-            w: layout.w
-            h: layout.h
-            timeHeight: layout.clockFit.flexible
-            dropDistance: layout.h - clockPresence.y
+        Loader {
+            id: clockLoader
+            active: layout.clockFaceMade
+            sourceComponent: ClockFace {
+                statsManager: layout.statsManager
+                w: layout.w
+                h: layout.h
+                timeHeight: layout.clockFit.flexible
+                dropDistance: layout.h - clockPresence.y
+            }
         }
     }
 

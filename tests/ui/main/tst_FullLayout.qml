@@ -101,6 +101,26 @@ TestCase {
         return { top: top, bottom: top + item.height * item.scale }
     }
 
+    // A face is built the first time its mode is on and kept from then on.
+    function test_theFaceOfTheModeThatIsOffIsBuiltWhenItsModeFirstComesOn_data() {
+        return [
+            { tag: "pomodoro first", mode: Model.AppMode.pomodoro, made: "timeText", later: "clockTime" },
+            { tag: "clock first", mode: Model.AppMode.clock, made: "clockTime", later: "timeText" },
+        ]
+    }
+
+    function test_theFaceOfTheModeThatIsOffIsBuiltWhenItsModeFirstComesOn(data) {
+        const other = data.mode === Model.AppMode.pomodoro ? Model.AppMode.clock : Model.AppMode.pomodoro
+        TestApp.appModeManager.currentMode = data.mode
+        const layout = makeLayout()
+        verify(findChild(layout, data.made))
+        compare(findChild(layout, data.later), null)
+        TestApp.appModeManager.currentMode = other
+        const made = part(layout, data.later)
+        TestApp.appModeManager.currentMode = data.mode
+        compare(findChild(layout, data.later), made)
+    }
+
     function test_partsShowByModeAndSwitches_data() {
         return [
             { tag: "pomodoro", clock: false, quotes: true, greetings: true, stats: true,
@@ -139,7 +159,9 @@ TestCase {
             compare(part(layout, "greetingLabel").text, TestApp.greetingManager.currentGreeting)
         compare(part(layout, "timerFace").visible, data.timer, "timer face")
         compare(part(layout, "clockFace").visible, data.clockFace, "clock face")
-        compare(part(layout, "clockStats").visible, data.cards, "cards")
+        // Not built at all while the clock face has never been on.
+        const cards = findChild(layout, "clockStats")
+        compare(cards !== null && cards.visible, data.cards, "cards")
         verify(part(layout, "standInBar").visible)
     }
 
