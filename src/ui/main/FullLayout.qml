@@ -156,9 +156,19 @@ Item {
                 id: greeting
                 objectName: "greetingText"
                 anchors.fill: parent
-                text: layout.greetingManager.currentGreeting
                 w: layout.w
                 maximumWidth: layout.w - 2 * layout.barSide
+            }
+
+            // The greeting changes by the minute. While its text is hidden (pomodoro mode) it is
+            // not followed, so that a change nobody sees draws no frame; it catches up when the
+            // clock shows.
+            Binding {
+                target: greeting
+                property: "text"
+                value: layout.greetingManager.currentGreeting
+                when: !layout.pomodoro
+                restoreMode: Binding.RestoreNone
             }
         }
     }

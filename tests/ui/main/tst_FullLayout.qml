@@ -210,6 +210,18 @@ TestCase {
         fuzzyCompare(ring.progress, 0.1, 1e-9)
     }
 
+    function test_aHiddenGreetingSkipsItsChanges() {
+        const layout = makeLayout()
+        const label = part(layout, "greetingLabel")
+        const before = label.text
+        TestApp.greetingManager.userName = "Ada"
+        TestApp.greetingManager.updateGreeting(true)
+        verify(TestApp.greetingManager.currentGreeting.indexOf("Ada") > 0)
+        compare(label.text, before)
+        TestApp.appModeManager.currentMode = Model.AppMode.clock
+        compare(label.text, TestApp.greetingManager.currentGreeting)
+    }
+
     // Under the root's ease the timer face shrinks out while the clock face grows in, and both
     // are gone or settled when it ends.
     function test_theFacesScaleAndFadeThroughTheExchange() {
