@@ -42,35 +42,10 @@ Rectangle {
                               : navigationManager.currentPage === Model.AppPage.settings ? ContentView.Page.Settings
                               : ContentView.Page.Full
 
-    // The spring of the action being run, {response, dampingFraction}, for the views that animate
-    // what it changes; null between actions.
-    property var actionSpring: null
-
-    function withSpring(response, dampingFraction, action) {
-        const outer = actionSpring
-        actionSpring = { response: response, dampingFraction: dampingFraction }
-        try {
-            action()
-        } finally {
-            actionSpring = outer
-        }
-    }
-
-    // A banner's action button. The spring is chosen before anything changes.
+    // A banner's action button. What the action changes animates where it shows (the page
+    // switch, the ring, the pills), each with its own animation.
     function handleNotificationAction(identifier) {
-        let spring
-        switch (controller.bannerAction(identifier)) {
-        case MainWindowController.BannerAction.startNextSession:
-            spring = [0.3, 0.6]
-            break
-        case MainWindowController.BannerAction.startFocusSession:
-        case MainWindowController.BannerAction.openSettings:
-            spring = [0.4, 0.7]
-            break
-        default:
-            return
-        }
-        withSpring(spring[0], spring[1], () => controller.handleNotificationAction(identifier))
+        controller.handleNotificationAction(identifier)
     }
 
     color: DesignTokens.backgroundPrimary

@@ -164,16 +164,6 @@ TestCase {
         verify(!findChild(view, "compactPage").alive)
     }
 
-    // What the banner's action ran inside: the spring seen whenever the objects change.
-    function watchSprings(view) {
-        const seen = []
-        const record = () => seen.push(view.actionSpring ? [view.actionSpring.response, view.actionSpring.dampingFraction] : null)
-        const signals = [TestApp.timerManager.currentModeChanged, TestApp.timerManager.isActiveChanged,
-                         TestApp.navigationManager.currentPageChanged, TestApp.appModeManager.currentModeChanged]
-        signals.forEach(s => s.connect(record))
-        return { seen: seen, stop: () => signals.forEach(s => s.disconnect(record)) }
-    }
-
     function completeFocusPeriods(count) {
         const timer = TestApp.timerManager
         timer.updateDuration(Model.TimerMode.focus, 1)
@@ -195,15 +185,10 @@ TestCase {
         compare(timer.currentMode, Model.TimerMode.shortBreak)
         compare(timer.formattedTime, "4:50")
 
-        const springs = watchSprings(view)
         view.handleNotificationAction("start_next_session")
-        springs.stop()
         compare(timer.currentMode, Model.TimerMode.shortBreak)
         verify(timer.isActive)
         compare(timer.formattedTime, "5:00")
-        verify(springs.seen.length > 0)
-        springs.seen.forEach(spring => compare(spring, [0.3, 0.6]))
-        compare(view.actionSpring, null)
     }
 
     function test_startNextSessionAfterSeveralFocusPeriods_data() {
@@ -228,26 +213,20 @@ TestCase {
         const view = makeView()
         TestApp.appModeManager.currentMode = Model.AppMode.clock
         TestApp.timerManager.setMode(Model.TimerMode.shortBreak)
-        const springs = watchSprings(view)
         view.handleNotificationAction("start_focus_session")
-        springs.stop()
         compare(TestApp.appModeManager.currentMode, Model.AppMode.pomodoro)
         compare(TestApp.storedValue("appMode"), "pomodoro")
         compare(TestApp.timerManager.currentMode, Model.TimerMode.focus)
         verify(TestApp.timerManager.isActive)
         compare(TestApp.timerManager.formattedTime, "25:00")
-        springs.seen.forEach(spring => compare(spring, [0.4, 0.7]))
     }
 
     function test_viewAchievementsOpensTheSettingsPage() {
         const view = makeView()
-        const springs = watchSprings(view)
         view.handleNotificationAction("view_achievements")
-        springs.stop()
         compare(TestApp.navigationManager.currentPage, Model.AppPage.settings)
         compare(view.page, ContentView.Page.Settings)
         compare(shownContent(view), ["settingsView"])
-        compare(springs.seen, [[0.4, 0.7]])
     }
 
     function test_otherIdentifiersDoNothing_data() {
@@ -257,10 +236,7 @@ TestCase {
 
     function test_otherIdentifiersDoNothing(data) {
         const view = makeView()
-        const springs = watchSprings(view)
         view.handleNotificationAction(data.id)
-        springs.stop()
-        compare(springs.seen, [])
         compare(TestApp.timerManager.currentMode, Model.TimerMode.focus)
         verify(!TestApp.timerManager.isActive)
         compare(TestApp.navigationManager.currentPage, Model.AppPage.clock)
