@@ -1,16 +1,23 @@
 #include "EndToEnd.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QJsonDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace vorela::testing {
 
 namespace {
 
 const QString program = QStringLiteral(VORELA_TIMER_EXECUTABLE);
+
+} // namespace
 
 void stop(QProcess& process)
 {
@@ -23,8 +30,6 @@ void stop(QProcess& process)
     }
 }
 
-} // namespace
-
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -35,6 +40,65 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs)
     }
     return condition();
 }
+
+bool looksAlike(const QImage& a, const QImage& b, const QRect& rect)
+{
+    return looksAlike(a, rect, b, rect);
+}
+
+bool looksAlike(const QImage& a, const QRect& aRect, const QImage& b, const QRect& bRect)
+{
+    if (aRect.size() != bRect.size() || !a.rect().contains(aRect) || !b.rect().contains(bRect) || aRect.isEmpty())
+        return false;
+    qint64 differing = 0;
+    for (int y = 0; y < aRect.height(); ++y) {
+        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(aRect.top() + y)) + aRect.left();
+        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(bRect.top() + y)) + bRect.left();
+        for (int x = 0; x < aRect.width(); ++x) {
+            const int delta = std::max({std::abs(qRed(left[x]) - qRed(right[x])), std::abs(qGreen(left[x]) - qGreen(right[x])),
+                                        std::abs(qBlue(left[x]) - qBlue(right[x]))});
+            differing += delta > 40;
+        }
+    }
+    return differing * 100 <= qint64(aRect.width()) * aRect.height();
+}
+
+bool isWhite(const QImage& image, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return false;
+    const QRgb pixel = image.pixel(x, y);
+    return qRed(pixel) > 235 && qGreen(pixel) > 235 && qBlue(pixel) > 235;
+}
+
+std::optional<QPoint> findPrimaryControl(const QImage& image, double side)
+{
+    const int middle = image.width() / 2;
+    const int offset = qRound(0.3 * side);
+    const int chord = qRound(0.8 * side);
+    int run = 0;
+    for (int y = 0; y <= image.height(); ++y) {
+        if (isWhite(image, middle - offset, y)) {
+            ++run;
+            continue;
+        }
+        const int centre = y - (run + 1) / 2;
+        const bool fits = std::abs(run - chord) <= 3;
+        run = 0;
+        if (!fits)
+            continue;
+        const int inside = qRound(0.45 * side);
+        const int outside = qRound(0.6 * side);
+        bool disc = isWhite(image, middle - inside, centre) && isWhite(image, middle + inside, centre)
+                    && !isWhite(image, middle - outside, centre) && !isWhite(image, middle + outside, centre);
+        for (int dy = -chord / 2 + 2; disc && dy <= chord / 2 - 2; ++dy)
+            disc = isWhite(image, middle + offset, centre + dy);
+        if (disc)
+            return QPoint(middle, centre);
+    }
+    return std::nullopt;
+}
+
 
 void EndToEndTest::startServer(std::initializer_list<const char*> tools)
 {
@@ -178,6 +242,35 @@ bool EndToEndTest::isFrameless(const QString& window) const
     const uint flags = fields.at(0).trimmed().toUInt(&ok, 16);
     const uint decorations = fields.at(2).trimmed().toUInt(nullptr, 16);
     return ok && (flags & 0x2) && decorations == 0;
+}
+
+bool EndToEndTest::waitForLook(const QString& window, const QImage& expected, const QRect& rect, int timeoutMs) const
+{
+    return waitFor([&] { return looksAlike(capture(window), expected, rect); }, timeoutMs);
+}
+
+QString EndToEndTest::waitForFullWindow()
+{
+    QString window;
+    if (!waitFor(
+            [&] {
+                window = findWindow();
+                return !window.isEmpty();
+            },
+            20000))
+        return QString();
+    // The window manager sizes it for the 1920 x 1080 screen once its content is made.
+    if (!waitFor([&] { return geometry(window).size() == QSize(1200, 850); }, 10000))
+        return QString();
+    return window;
+}
+
+QJsonObject EndToEndTest::storedPreferences() const
+{
+    QFile file(QDir(folders.configHome()).filePath(QStringLiteral("VorelaTimer/user-defaults.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 } // namespace vorela::testing

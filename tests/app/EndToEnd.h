@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 
 #include <QImage>
+#include <QJsonObject>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -16,11 +17,29 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace vorela::testing {
 
 // Polls `condition` every 100 ms until it holds or `timeoutMs` has passed; its last answer.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs);
+
+// Ends a program, politely first.
+void stop(QProcess& process);
+
+// Whether two pictures of the same place look the same: at most 1 % of the pixels in `rect`
+// differ by more than a faint shade.
+bool looksAlike(const QImage& a, const QImage& b, const QRect& rect);
+// The same for two places of the same size, one in each picture.
+bool looksAlike(const QImage& a, const QRect& aRect, const QImage& b, const QRect& bRect);
+
+// Whether the pixel is white (each channel above 235); false outside the picture.
+bool isWhite(const QImage& image, int x, int y);
+
+// The centre of the play button's white disc of side `side`, centred across the window: the
+// columns 0.3 side either side of the middle cross the disc in chords of 0.8 side (clear of
+// the black symbol), and across its middle it is white inside the rim and not just outside.
+std::optional<QPoint> findPrimaryControl(const QImage& image, double side);
 
 class EndToEndTest : public ::testing::Test {
 protected:
@@ -50,6 +69,12 @@ protected:
     bool click(const QString& window, QPoint point) const;
     // Whether the window asks for no decoration (the Motif hints' decorations field is 0).
     bool isFrameless(const QString& window) const;
+    // Waits until the window shows in `rect` what `expected` shows there.
+    bool waitForLook(const QString& window, const QImage& expected, const QRect& rect, int timeoutMs = 5000) const;
+    // Waits for the window titled "Vorela" at its full size; an empty text when none shows.
+    QString waitForFullWindow();
+    // The program's stored preferences (the defaults file), by key; each value is {type, value}.
+    QJsonObject storedPreferences() const;
 
     TestEnvironment folders;
     QProcessEnvironment environment;

@@ -11,6 +11,8 @@
 #include <optional>
 
 using vorela::testing::EndToEndTest;
+using vorela::testing::findPrimaryControl;
+using vorela::testing::isWhite;
 using vorela::testing::waitFor;
 
 namespace {
@@ -49,45 +51,6 @@ struct FullWindow {
 
 // The compact panel's expand button: 28 x 28 at (20, 20).
 constexpr QPoint expandButton(34, 34);
-
-bool isWhite(const QImage& image, int x, int y)
-{
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return false;
-    const QRgb pixel = image.pixel(x, y);
-    return qRed(pixel) > 235 && qGreen(pixel) > 235 && qBlue(pixel) > 235;
-}
-
-// The centre of the play button's white disc of side S, centred across the window: the columns
-// 0.3 S either side of the middle cross the disc in chords of 0.8 S (clear of the black
-// symbol), and across its middle it is white inside the rim and not just outside it.
-std::optional<QPoint> findPrimaryControl(const QImage& image, double side)
-{
-    const int middle = image.width() / 2;
-    const int offset = qRound(0.3 * side);
-    const int chord = qRound(0.8 * side);
-    int run = 0;
-    for (int y = 0; y <= image.height(); ++y) {
-        if (isWhite(image, middle - offset, y)) {
-            ++run;
-            continue;
-        }
-        const int centre = y - (run + 1) / 2;
-        const bool fits = std::abs(run - chord) <= 3;
-        run = 0;
-        if (!fits)
-            continue;
-        const int inside = qRound(0.45 * side);
-        const int outside = qRound(0.6 * side);
-        bool disc = isWhite(image, middle - inside, centre) && isWhite(image, middle + inside, centre)
-                    && !isWhite(image, middle - outside, centre) && !isWhite(image, middle + outside, centre);
-        for (int dy = -chord / 2 + 2; disc && dy <= chord / 2 - 2; ++dy)
-            disc = isWhite(image, middle + offset, centre + dy);
-        if (disc)
-            return QPoint(middle, centre);
-    }
-    return std::nullopt;
-}
 
 class MainWindowEndToEndTest : public EndToEndTest {
 protected:
