@@ -1,5 +1,7 @@
 #include "SystemNotifier.h"
 
+#include "BackgroundQueue.h"
+
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -9,6 +11,8 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <memory>
+#include <utility>
 
 namespace vorela {
 
@@ -58,10 +62,36 @@ void SystemNotifier::setCurrent(SystemNotifier* notifier)
     installed.store(notifier, std::memory_order_release);
 }
 
+DBusSystemNotifier::DBusSystemNotifier(std::function<QDBusConnection()> connect, QObject* parent)
+    : QObject(parent)
+{
+    // The pointer is only read on the main thread; the background only carries it along.
+    auto self = std::make_shared<QPointer<DBusSystemNotifier>>(this);
+    BackgroundQueue::current().async([self, connect = std::move(connect)] {
+        QDBusConnection connection = connect();
+        Scheduler::current().post(nullptr, [self, connection = std::move(connection)] {
+            DBusSystemNotifier* notifier = self->data();
+            if (!notifier)
+                return;
+            notifier->m_connection = connection;
+            for (std::function<void()>& work : std::exchange(notifier->m_waiting, {}))
+                work();
+        });
+    });
+}
+
 DBusSystemNotifier::DBusSystemNotifier(QDBusConnection connection, QObject* parent)
     : QObject(parent)
     , m_connection(std::move(connection))
 {
+}
+
+void DBusSystemNotifier::whenConnected(std::function<void()> work)
+{
+    if (m_connection)
+        work();
+    else
+        m_waiting.push_back(std::move(work));
 }
 
 DBusSystemNotifier::~DBusSystemNotifier()
@@ -76,13 +106,21 @@ QDBusMessage DBusSystemNotifier::call(const QString& method) const
 
 void DBusSystemNotifier::authorizationStatus(QObject* context, StatusHandler handler)
 {
-    if (!m_connection.isConnected()) {
+    if (!m_connection) {
+        whenConnected([this, guard = QPointer<QObject>(context), hasContext = context != nullptr,
+                       handler = std::move(handler)]() mutable {
+            if (!hasContext || guard)
+                authorizationStatus(guard, std::move(handler));
+        });
+        return;
+    }
+    if (!m_connection->isConnected()) {
         Scheduler::current().post(context, [handler = std::move(handler)] {
             handler(NotificationAuthorizationStatus::denied);
         });
         return;
     }
-    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call(QStringLiteral("GetServerInformation")), kTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_connection->asyncCall(call(QStringLiteral("GetServerInformation")), kTimeoutMs), this);
     QPointer<QObject> guard(context);
     const bool hasContext = context != nullptr;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -107,6 +145,11 @@ void DBusSystemNotifier::add(const NotificationRequest& request, QObject* contex
 
 void DBusSystemNotifier::send(quint64 key)
 {
+    if (!m_connection) {
+        // Still pending, so that withdrawing it meanwhile still withdraws it.
+        whenConnected([this, key] { send(key); });
+        return;
+    }
     auto it = m_pending.find(key);
     if (it == m_pending.end())
         return;
@@ -121,8 +164,8 @@ void DBusSystemNotifier::send(quint64 key)
             handler(error);
     };
 
-    if (!m_connection.isConnected()) {
-        QDBusError error = m_connection.lastError();
+    if (!m_connection->isConnected()) {
+        QDBusError error = m_connection->lastError();
         answer(error.isValid() ? describe(error) : QStringLiteral("not connected to the session bus"));
         return;
     }
@@ -143,7 +186,7 @@ void DBusSystemNotifier::send(quint64 key)
             << hints
             << int(-1); // expire_timeout: the server's default
 
-    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(message, kTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(m_connection->asyncCall(message, kTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, answer = std::move(answer)](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
@@ -166,14 +209,15 @@ void DBusSystemNotifier::removeAllPendingRequests()
 
 void DBusSystemNotifier::removeAllDeliveredNotifications()
 {
+    // Only a connection delivers, so before it there is nothing to close.
     const QList<uint> ids = std::exchange(m_delivered, {});
-    if (!m_connection.isConnected())
+    if (!m_connection || !m_connection->isConnected())
         return;
     for (uint id : ids) {
         QDBusMessage message = call(QStringLiteral("CloseNotification"));
         message << id;
         // Nobody waits for the answer; the watcher only frees the call.
-        auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(message, kTimeoutMs), this);
+        auto* watcher = new QDBusPendingCallWatcher(m_connection->asyncCall(message, kTimeoutMs), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, watcher, &QObject::deleteLater);
     }
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vorela {
 
@@ -61,7 +62,12 @@ class DBusSystemNotifier final : public QObject, public SystemNotifier {
 public:
     static constexpr int kTimeoutMs = 2000;
 
-    explicit DBusSystemNotifier(QDBusConnection connection = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    // The session bus, reached by `connect` on a background queue: reaching it waits on the bus
+    // daemon (or, with none, on its autolaunch), which a start-up should not. Requests made
+    // meanwhile wait for the connection.
+    explicit DBusSystemNotifier(std::function<QDBusConnection()> connect = &QDBusConnection::sessionBus,
+                                QObject* parent = nullptr);
+    explicit DBusSystemNotifier(QDBusConnection connection, QObject* parent = nullptr);
     ~DBusSystemNotifier() override;
 
     void authorizationStatus(QObject* context, StatusHandler handler) override;
@@ -75,8 +81,11 @@ public:
 private:
     void send(quint64 key);
     QDBusMessage call(const QString& method) const;
+    // Runs `work` now when the connection is there, else once it is.
+    void whenConnected(std::function<void()> work);
 
-    QDBusConnection m_connection;
+    std::optional<QDBusConnection> m_connection;
+    std::vector<std::function<void()>> m_waiting;
     struct Pending {
         NotificationRequest request;
         QPointer<QObject> context;

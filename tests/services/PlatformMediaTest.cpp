@@ -2,6 +2,7 @@
 // not there) and the MP3 check of the audio player.
 #include "TestEnvironment.h"
 #include "platform/AudioPlayer.h"
+#include "platform/BackgroundQueue.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/SystemNotifier.h"
@@ -68,6 +69,56 @@ TEST_F(DBusNotifierWithoutBusTest, ARequestWaitsForItsDelayThenReportsTheFailure
     EXPECT_FALSE(error->isEmpty());
     EXPECT_EQ(notifier.pendingCount(), 0);
     EXPECT_TRUE(notifier.deliveredIds().isEmpty());
+}
+
+// Reaching the session bus waits on its daemon, or on an autolaunch where there is none: the
+// notifier made at start-up reaches it in the background, and what is asked meanwhile waits.
+TEST_F(DBusNotifierWithoutBusTest, TheBusIsReachedInTheBackgroundAndRequestsWaitForIt)
+{
+    ManualBackgroundQueue background;
+    ScopedBackgroundQueue scopedBackground(background);
+    int connects = 0;
+    DBusSystemNotifier notifier([&] {
+        ++connects;
+        return nowhere();
+    });
+    EXPECT_EQ(connects, 0);
+
+    std::optional<NotificationAuthorizationStatus> status;
+    notifier.authorizationStatus(nullptr, [&](NotificationAuthorizationStatus s) { status = s; });
+    std::optional<QString> error;
+    int answers = 0;
+    notifier.add(request(0.1), nullptr, [&](std::optional<QString> e) {
+        ++answers;
+        error = e;
+    });
+    scheduler.advance(1);
+    EXPECT_FALSE(status);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(notifier.pendingCount(), 1);
+
+    EXPECT_EQ(background.runAll(), 1);
+    EXPECT_EQ(connects, 1);
+    scheduler.advance(0);
+    EXPECT_EQ(status, NotificationAuthorizationStatus::denied);
+    EXPECT_EQ(answers, 1);
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->isEmpty());
+    EXPECT_EQ(notifier.pendingCount(), 0);
+}
+
+TEST_F(DBusNotifierWithoutBusTest, ANotifierGoneBeforeTheBusIsReachedIsLeftAlone)
+{
+    ManualBackgroundQueue background;
+    ScopedBackgroundQueue scopedBackground(background);
+    int answers = 0;
+    {
+        DBusSystemNotifier notifier(&nowhere);
+        notifier.authorizationStatus(nullptr, [&](NotificationAuthorizationStatus) { ++answers; });
+    }
+    background.runAll();
+    scheduler.advance(1);
+    EXPECT_EQ(answers, 0);
 }
 
 TEST_F(DBusNotifierWithoutBusTest, WithdrawnOrOrphanedRequestsGetNoAnswer)
