@@ -151,10 +151,11 @@ void QuotesManager::loadState()
 
 void QuotesManager::saveState()
 {
-    UserDefaults& defaults = UserDefaults::standard();
-    defaults.setInteger(quotesKey, m_currentIndex);
-    defaults.setDate(lastUpdateKey, Clock::current().now());
-    defaults.setString(categoryKey, storedName(m_currentCategory));
+    UserDefaults::standard().setValues({
+        {quotesKey, UserDefaults::Value(qint64(m_currentIndex))},
+        {lastUpdateKey, UserDefaults::Value(Clock::current().now())},
+        {categoryKey, UserDefaults::Value(storedName(m_currentCategory))},
+    });
 }
 
 void QuotesManager::setCurrentQuote(const QString& quote)

@@ -306,6 +306,14 @@ void UserDefaults::set(const QString& key, Value value)
     save();
 }
 
+void UserDefaults::setValues(std::initializer_list<std::pair<QString, Value>> values)
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto& [key, value] : values)
+        m_values.insert_or_assign(key, value);
+    save();
+}
+
 void UserDefaults::removeObject(const QString& key)
 {
     std::lock_guard lock(m_mutex);

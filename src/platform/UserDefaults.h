@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace vorela {
@@ -40,6 +42,8 @@ public:
     void setStringArray(const QString& key, const QStringList& value) { set(key, Value(value)); }
     void setDate(const QString& key, const QDateTime& value) { set(key, Value(value)); }
     void setData(const QString& key, const QByteArray& value) { set(key, Value(value)); }
+    // Several values with one rewrite of the file: each rewrite waits for the disk.
+    void setValues(std::initializer_list<std::pair<QString, Value>> values);
     void removeObject(const QString& key);
 
     bool contains(const QString& key) const;

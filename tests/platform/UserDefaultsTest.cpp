@@ -254,6 +254,33 @@ TEST(UserDefaults, UnwritableFolderKeepsTheValueInMemory)
     EXPECT_TRUE(failures.first().contains(QStringLiteral("kept for this run only")));
 }
 
+TEST(UserDefaults, SeveralValuesAreSetWithOneRewrite)
+{
+    TestEnvironment env;
+    {
+        UserDefaults defaults(storePath(env));
+        defaults.setInteger(QStringLiteral("kept"), 1);
+        defaults.setValues({{QStringLiteral("kept"), UserDefaults::Value(qint64(2))},
+                            {QStringLiteral("name"), UserDefaults::Value(QStringLiteral("Ada"))}});
+        EXPECT_EQ(defaults.integerForKey(QStringLiteral("kept")), 2);
+        EXPECT_EQ(defaults.stringForKey(QStringLiteral("name")), QStringLiteral("Ada"));
+    }
+    UserDefaults reread(storePath(env));
+    EXPECT_EQ(reread.integerForKey(QStringLiteral("kept")), 2);
+    EXPECT_EQ(reread.stringForKey(QStringLiteral("name")), QStringLiteral("Ada"));
+
+    // Each rewrite that fails says so: one rewrite, one line.
+    const QString blocker = env.file(QStringLiteral("blocker"));
+    writeFile(blocker, "a file where a folder should be");
+    LogCapture log;
+    UserDefaults unwritable(blocker + QStringLiteral("/VorelaTimer/user-defaults.json"));
+    unwritable.setValues({{QStringLiteral("a"), UserDefaults::Value(true)},
+                          {QStringLiteral("b"), UserDefaults::Value(1.5)},
+                          {QStringLiteral("c"), UserDefaults::Value(QStringList{QStringLiteral("x")})}});
+    EXPECT_EQ(log.startingWith(QStringLiteral("❌ ")).size(), 1);
+    EXPECT_TRUE(unwritable.boolForKey(QStringLiteral("a")));
+}
+
 TEST(UserDefaults, ConcurrentWritersLoseNothing)
 {
     TestEnvironment env;
