@@ -57,6 +57,9 @@ Rectangle {
     property real pageResponse: 0.4
     property real pageDamping: 0.8
     onPageChanged: {
+        // The first page shows still: the window opens on it rather than moving into it.
+        if (shownPage === -1)
+            return
         const compactChanged = shownPage === ContentView.Page.Compact || page === ContentView.Page.Compact
         shownPage = page
         pageResponse = compactChanged ? 0.5 : 0.4

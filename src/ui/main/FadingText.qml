@@ -34,8 +34,9 @@ Item {
             return
         const outgoing = currentText
         const incoming = _flip ? first : second
-        // Unseen, a change is not worth a frame.
-        if (!Motion.animationsEnabled || !visible) {
+        // Unseen, a change is not worth a frame; that includes a window not shown yet, whose
+        // first frame would open on the old text.
+        if (!Motion.animationsEnabled || !visible || !Window.window || !Window.window.visible) {
             _jumping = true
             outgoing.text = text
             outgoing.opacity = 1

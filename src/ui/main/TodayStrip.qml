@@ -65,17 +65,30 @@ Item {
     }
 
     Rectangle {
+        id: stripBackground
         objectName: "stripBackground"
         anchors.centerIn: parent
-        // Eases to a new width when a figure gains a digit.
-        width: strip.width
+        // Eases to a new width when today's count changes (a figure gains a digit); a change of
+        // window size, the first layout among them, sets it still. Decided as the width comes,
+        // since a binding on the count may be evaluated after the width has changed.
+        property int laidOutCount: -1
+        function follow() {
+            widthSpring.active = laidOutCount >= 0 && laidOutCount !== strip.todayCount
+            laidOutCount = strip.todayCount
+            width = strip.width
+        }
+        Connections {
+            target: strip
+            function onWidthChanged() { stripBackground.follow() }
+        }
+        Component.onCompleted: follow()
         height: strip.height
         radius: Sizing.atLeast(8, 0.01, strip.w)
         antialiasing: true
         color: Qt.rgba(1, 1, 1, 0.05)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.1)
-        SpringBehavior on width { response: 0.5; dampingFraction: 0.7 }
+        SpringBehavior on width { id: widthSpring; active: false; response: 0.5; dampingFraction: 0.7 }
     }
 
     Row {

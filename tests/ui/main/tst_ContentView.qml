@@ -113,6 +113,25 @@ TestCase {
         compare(shownContent(view), ["settingsView"])
     }
 
+    // The window opens on its page: the first frame is the page at rest, not the start of an
+    // entrance.
+    function test_theFirstPageShowsStill_data() {
+        return [
+            { tag: "full layout", compact: false, name: "fullPage" },
+            { tag: "compact panel", compact: true, name: "compactPage" },
+        ]
+    }
+
+    function test_theFirstPageShowsStill(data) {
+        TestApp.windowManager.isCompact = data.compact
+        Motion.animationsEnabled = true
+        const view = makeView()
+        const slot = findChild(view, data.name)
+        verify(slot.alive)
+        compare(slot.scale, 1)
+        compare(slot.opacity, 1)
+    }
+
     function test_theOutgoingPageLivesUntilItsExitEnds() {
         const view = makeView()
         const fullPage = findChild(view, "fullPage")

@@ -44,6 +44,21 @@ TestCase {
         QuoteRow { w: 1000 }
     }
 
+    Component {
+        id: unshownWindowComponent
+        Window {
+            property alias fading: fading
+            visible: false
+            width: 400
+            height: 100
+            FadingText {
+                id: fading
+                width: 400
+                text: "first"
+            }
+        }
+    }
+
     function init() {
         TestApp.reset()
         failOnWarning(/.*/)
@@ -433,6 +448,30 @@ TestCase {
         compare(findChild(part(layout, "totalCard"), "cardValue").text, "0h")
     }
 
+    // The strip's box eases when today's count widens it, not when the window resizes. A count
+    // under 100 is narrower than its label. The strip's row lays itself out at the next polish,
+    // so its width comes after what changed it.
+    function test_theStripEasesOnlyWhenTodaysCountChanges() {
+        recordFocusPeriods(99, 1)
+        const layout = makeLayout()
+        const strip = part(layout, "todayStrip")
+        const box = part(layout, "stripBackground")
+        Motion.animationsEnabled = true
+        compare(box.width, strip.width)
+
+        let before = strip.width
+        layout.w = 1400
+        tryVerify(() => strip.width > before + 50)
+        compare(box.width, strip.width)
+
+        before = strip.width
+        recordFocusPeriods(1, 1)
+        compare(findChild(part(layout, "todayItem"), "stripValue").text, "100")
+        tryVerify(() => strip.width > before)
+        verify(box.width < strip.width)
+        tryVerify(() => box.width === strip.width, 3000)
+    }
+
     function test_theCards() {
         recordFocusPeriods(1, 60)
         TestApp.appModeManager.currentMode = Model.AppMode.clock
@@ -509,6 +548,23 @@ TestCase {
         compare(time.text, "21:06") // asleep while hidden
         TestApp.appModeManager.currentMode = Model.AppMode.clock
         compare(time.text, "21:08")
+    }
+
+    // A text set before its window first shows (the wiring at start does so) is the text the
+    // window opens on; once shown, a change cross-fades.
+    function test_aTextChangedBeforeItsWindowShowsDoesNotFade() {
+        Motion.animationsEnabled = true
+        const window = createTemporaryObject(unshownWindowComponent, testCase)
+        const fading = window.fading
+        fading.text = "second"
+        compare(fading.currentText.text, "second")
+        compare(fading.currentText.opacity, 1)
+
+        window.visible = true
+        fading.text = "third"
+        compare(fading.currentText.text, "third")
+        verify(fading.currentText.opacity < 1)
+        tryVerify(() => fading.currentText.opacity === 1, 2000)
     }
 
     function test_quotesAndGreetingsShowMarkupAsTyped() {
