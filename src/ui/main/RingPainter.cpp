@@ -102,6 +102,32 @@ QRadialGradient falloff(const Geometry& g, QPointF origin, double from)
     return gradient;
 }
 
+// The part of the image where a ring drawn as `was` must be drawn anew to show `look`, when only
+// the arc's end moved and neither end is near the other; an empty rectangle where the ring must
+// be drawn whole. A rectangle, as the raster engine clips to one exactly.
+QRect changedPart(const RingLook& was, const RingLook& look, const Geometry& g)
+{
+    const double progress = std::min(look.progress, 1.0);
+    if (was.diameter != look.diameter || was.lineWidth != look.lineWidth
+        || was.color != look.color || was.trackColor != look.trackColor || was.shadowOpacity != look.shadowOpacity
+        || was.shadowRadius != look.shadowRadius || was.shadowOffset != look.shadowOffset
+        || !(was.progress > 0 && was.progress < 1) || !(progress > 0 && progress < 1))
+        return QRect();
+    // Everything an end at angle a draws (the round cap, its shadow, the antialiased edge) lies
+    // within `reach` of the centre line around a, shifted by the shadow's offset.
+    const double offset = std::hypot(look.shadowOffset.x(), look.shadowOffset.y());
+    const double around = g.reach + offset + 2;
+    const double margin = std::asin(std::min(1.0, around / std::max(g.radius, 1e-9))) + 0.02;
+    // The arc is drawn as a curve per quarter of the circle; the quarter that holds its end is
+    // cut anew at every end, so it is redrawn from its start.
+    const double from = angleAt(std::floor(4 * std::min(was.progress, progress)) / 4) - margin;
+    const double to = angleAt(std::max(was.progress, progress)) + margin;
+    // Near the full circle the two caps' shadows meet, and the start's depends on the end.
+    if (to + margin > angleAt(0) + 2 * pi)
+        return QRect();
+    return band(g.centre, std::max(0.0, g.radius - around), g.radius + around, from, to).boundingRect().toAlignedRect();
+}
+
 QImage blankImage(int pixels, double devicePixelRatio)
 {
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
@@ -151,9 +177,9 @@ QImage Renderer::render(const RingLook& look, double devicePixelRatio)
             painter.fillRect(m_track.image.rect(), QColor(0, 0, 0, look.trackColor.alpha()));
         }
     }
-    QImage image = m_track.image; // painted on below, so a copy
+    m_lastWasPartial = false;
     if (progress <= 0 || lineWidth <= 0)
-        return image;
+        return m_track.image;
 
     // The track under the shadow all the way round, kept for the arc's angles to be cut from.
     if (g.shadowColor.alpha() > 0
@@ -179,19 +205,38 @@ QImage Renderer::render(const RingLook& look, double devicePixelRatio)
     // once, without antialiasing, so that the pieces, whose values agree where they meet, join
     // without seams.
     const bool shadowed = g.shadowColor.alpha() > 0;
-    if (shadowed && progress >= 1)
-        image = m_shadow.image;
+    const double a0 = angleAt(0);
+    const double a1 = angleAt(progress);
+    Frame& frame = m_frames[m_next];
+    m_next = 1 - m_next;
+    const qint64 shadowKey = shadowed ? m_shadow.image.cacheKey() : 0;
+    const bool sameLayers = !frame.image.isNull() && frame.devicePixelRatio == devicePixelRatio
+                            && frame.track == m_track.image.cacheKey() && frame.shadow == shadowKey;
+    const QRect changed = sameLayers ? changedPart(frame.look, look, g) : QRect();
+    QImage& image = frame.image;
+    if (changed.isEmpty())
+        image = (shadowed && progress >= 1 ? m_shadow.image : m_track.image).copy();
+    frame.look = look;
+    frame.devicePixelRatio = devicePixelRatio;
+    frame.track = m_track.image.cacheKey();
+    frame.shadow = shadowKey;
     QPainter painter(&image);
+    if (!changed.isEmpty()) {
+        // Outside that part the frame already shows this ring; inside, it is drawn afresh.
+        m_lastWasPartial = true;
+        painter.setClipRect(changed);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPointF(0, 0), m_track.image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     if (shadowed && progress < 1) {
-        const double a0 = angleAt(0);
-        const double a1 = angleAt(progress);
         // Within the arc's angles the picture is the track under the whole shadow: copied, which
         // is cheaper than blending the shadow anew.
         QPainterPath sector;
         sector.addPolygon(band(g.shadowCentre, g.inner, g.outer, a0, a1));
         sector.closeSubpath();
         painter.save();
-        painter.setClipPath(sector);
+        painter.setClipPath(sector, Qt::IntersectClip);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPointF(0, 0), m_shadow.image);
         painter.restore();
@@ -219,6 +264,7 @@ QImage Renderer::render(const RingLook& look, double devicePixelRatio)
         arc.arcTo(circle, 90, -360 * progress); // negative: clockwise on screen
         painter.drawPath(arc);
     }
+    painter.end();
     return image;
 }
 

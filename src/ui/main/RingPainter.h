@@ -29,11 +29,16 @@ double shadowMargin(const RingLook& look);
 // Draws rings into images of the ring's square plus the shadow margin on every side, in logical
 // pixels times `devicePixelRatio`, with the ring's centre at the image's centre; an empty image
 // for a ring too small to draw. What does not move with the progress (the track, the shadow all
-// the way round) is kept between calls, so that a new progress costs a copy, a clipped blit and
-// the arc itself.
+// the way round) is kept between calls. A new progress that moves only the arc's end repaints
+// just the part of the image around the old and the new end, into one of two images that take
+// turns, so that the image last handed out (still shown) is not painted on and the other needs
+// no copy.
 class Renderer {
 public:
     QImage render(const RingLook& look, double devicePixelRatio = 1.0);
+
+    // Whether the last call repainted only the part around the arc's end (for tests).
+    bool lastWasPartial() const { return m_lastWasPartial; }
 
 private:
     struct Layer {
@@ -46,6 +51,15 @@ private:
     Layer m_track;
     Layer m_shadow; // the track under the shadow all the way round
     qint64 m_shadowTrack = 0;
+    struct Frame {
+        QImage image;
+        RingLook look;
+        double devicePixelRatio = -1;
+        qint64 track = 0, shadow = 0; // the layers it was drawn from
+    };
+    Frame m_frames[2];
+    int m_next = 0;
+    bool m_lastWasPartial = false;
 };
 
 // One ring with a renderer of its own.

@@ -202,6 +202,59 @@ TEST(RingPainter, TheShadowKeepsEveryGradientStop)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
+// The largest difference of one premultiplied channel between two images of the same size: how
+// far apart they show over any background.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const uchar*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const uchar*>(y.constScanLine(row));
+        for (int i = 0; i < 4 * x.width(); ++i)
+            largest = std::max(largest, std::abs(int(p[i]) - int(q[i])));
+    }
+    return largest;
+}
+
+// A period's ticks move only the arc's end: the renderer repaints the band around it, and what
+// it shows is the ring drawn whole. Near the full circle, where the caps' shadows meet, and for
+// any other change, it draws the whole ring.
+TEST(RingPainter, ATickRepaintsOnlyAroundTheEndAndShowsTheWholeRing)
+{
+    struct Case {
+        double diameter, lineWidth, dpr;
+    };
+    for (const Case& c : {Case{240, 6, 1}, Case{336, 7.2, 1}, Case{336, 7.2, 2}}) {
+        SCOPED_TRACE(c.diameter * c.dpr);
+        ring::Renderer renderer;
+        const auto step = [&](double progress, bool partial, QColor color = focusColor) {
+            ring::RingLook look = lookAt(progress, c.diameter, c.lineWidth);
+            look.color = color;
+            const QImage image = renderer.render(look, c.dpr);
+            EXPECT_EQ(renderer.lastWasPartial(), partial) << progress;
+            EXPECT_LE(largestDifference(image, ring::render(look, c.dpr)), 0) << progress;
+        };
+        // Two images take turns, so a whole drawing is followed by another for the second.
+        step(0.2, false);
+        step(0.2 + 1 / 1500.0, false);
+        for (int tick = 2; tick <= 6; ++tick)
+            step(0.2 + tick / 1500.0, true);
+        step(0.004, true); // a new period: the band reaches back over twelve
+        step(0.6, true);
+        const QColor other = MainRules::modeColor(TimerMode::longBreak);
+        step(0.6, false, other);
+        step(0.601, false, other);
+        step(0.602, true, other);
+        step(0.999, false); // the end's shadow meets the start's
+        step(1, false);
+        step(0.3, false);
+        step(0.3005, false);
+        step(0.301, true);
+    }
+}
+
 TEST(RingPainter, ARingTooSmallToDrawGivesNoImage)
 {
     EXPECT_TRUE(ring::render(lookAt(0.5, 0)).isNull());
