@@ -108,10 +108,9 @@ QRadialGradient falloff(const Geometry& g, QPointF origin, double from)
 QRect changedPart(const RingLook& was, const RingLook& look, const Geometry& g)
 {
     const double progress = std::min(look.progress, 1.0);
-    if (was.diameter != look.diameter || was.lineWidth != look.lineWidth
-        || was.color != look.color || was.trackColor != look.trackColor || was.shadowOpacity != look.shadowOpacity
-        || was.shadowRadius != look.shadowRadius || was.shadowOffset != look.shadowOffset
-        || !(was.progress > 0 && was.progress < 1) || !(progress > 0 && progress < 1))
+    RingLook moved = was;
+    moved.progress = look.progress;
+    if (moved != look || !(was.progress > 0 && was.progress < 1) || !(progress > 0 && progress < 1))
         return QRect();
     // Everything an end at angle a draws (the round cap, its shadow, the antialiased edge) lies
     // within `reach` of the centre line around a, shifted by the shadow's offset.

@@ -18,6 +18,8 @@ struct RingLook {
     double shadowOpacity = 0.4; // of the arc's colour
     double shadowRadius = 6;    // blur, as the kit's shadows read it
     QPointF shadowOffset{0, 3};
+
+    bool operator==(const RingLook&) const = default;
 };
 
 // The Gaussian deviation of a shadow of `radius`, the same as the kit's drop shadows.
