@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(Vorela_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Vorela_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_KitPlugin)

@@ -2,7 +2,7 @@
 
 #include "SingleInstance.h"
 #include "VorelaTimerApp.h"
-#include "WindowManager.h"
+#include "shell/WindowManager.h"
 #include "platform/HostWindow.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
@@ -15,7 +15,7 @@
 
 // The QML modules are linked statically: each plugin is pulled in by name. They live here
 // because this file is always linked in, where a file of its own might be dropped.
-Q_IMPORT_QML_PLUGIN(Vorela_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Vorela_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_KitPlugin)

@@ -1,8 +1,8 @@
 #include "VorelaTimerApp.h"
 
-#include "AppNavigationManager.h"
-#include "WindowAccessor.h"
-#include "WindowManager.h"
+#include "shell/AppNavigationManager.h"
+#include "shell/WindowAccessor.h"
+#include "shell/WindowManager.h"
 #include "engine/AppModeManager.h"
 #include "engine/GreetingManager.h"
 #include "engine/QuotesManager.h"

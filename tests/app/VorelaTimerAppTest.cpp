@@ -1,6 +1,6 @@
-#include "app/AppNavigationManager.h"
+#include "shell/AppNavigationManager.h"
 #include "app/VorelaTimerApp.h"
-#include "app/WindowManager.h"
+#include "shell/WindowManager.h"
 #include "engine/AppModeManager.h"
 #include "engine/GreetingManager.h"
 #include "engine/QuotesManager.h"

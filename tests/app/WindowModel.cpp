@@ -2,7 +2,7 @@
 
 #include "TestEnvironment.h"
 #include "app/VorelaTimerApp.h"
-#include "app/WindowManager.h"
+#include "shell/WindowManager.h"
 #include "platform/HostWindow.h"
 #include "platform/UserDefaults.h"
 #include "storage/DatabaseManager.h"
@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <functional>
 
-Q_IMPORT_QML_PLUGIN(Vorela_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Vorela_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_ServicesPlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_KitPlugin)

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Vorela.Kit
 import Vorela.Main
-import Vorela.App
+import Vorela.Shell
 import Vorela.Engine
 
 // The compact panel: in pomodoro mode the remaining time, a start/pause capsule, a thin progress

@@ -1,7 +1,7 @@
 import QtQuick
 import Vorela.Kit
 import Vorela.Main
-import Vorela.App
+import Vorela.Shell
 import Vorela.Engine
 import Vorela.Services
 

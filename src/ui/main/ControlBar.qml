@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Vorela.Kit
 import Vorela.Main
-import Vorela.App
+import Vorela.Shell
 import Vorela.Engine
 
 // The bar along the bottom of the full layout: the sound button on the left, the two faces in

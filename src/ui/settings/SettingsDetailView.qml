@@ -1,5 +1,5 @@
 import QtQuick
-import Vorela.App
+import Vorela.Shell
 import Vorela.Engine
 import Vorela.Kit
 import Vorela.Services

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppNavigationManager.h"
+#include "shell/AppNavigationManager.h"
 #include "engine/AppModeManager.h"
 #include "engine/StatsManager.h" // the operations take them from QML, which needs the complete types
 #include "model/Enums.h"

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Vorela.App
+import Vorela.Shell
 import Vorela.Engine
 import Vorela.Kit
 import Vorela.Settings

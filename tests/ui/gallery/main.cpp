@@ -19,7 +19,7 @@ Q_IMPORT_QML_PLUGIN(Vorela_MainPlugin)
 #endif
 #ifdef VORELA_GALLERY_HARNESS
 Q_IMPORT_QML_PLUGIN(Vorela_TestHarnessPlugin)
-Q_IMPORT_QML_PLUGIN(Vorela_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Vorela_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_EnginePlugin)
 Q_IMPORT_QML_PLUGIN(Vorela_ServicesPlugin)
 #endif

@@ -1,6 +1,6 @@
 #include "DatabaseFixture.h"
 #include "SettingsShellRules.h"
-#include "app/AppNavigationManager.h"
+#include "shell/AppNavigationManager.h"
 #include "engine/AppModeManager.h"
 #include "engine/StatsManager.h"
 

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Vorela.App
+import Vorela.Shell
 import Vorela.Engine
 import Vorela.Settings
 import Vorela.TestHarness

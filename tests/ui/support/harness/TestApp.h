@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppNavigationManager.h"
-#include "app/WindowManager.h"
+#include "shell/AppNavigationManager.h"
+#include "shell/WindowManager.h"
 #include "engine/AppModeManager.h"
 #include "engine/GreetingManager.h"
 #include "engine/QuotesManager.h"

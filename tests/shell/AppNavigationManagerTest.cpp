@@ -1,4 +1,4 @@
-#include "app/AppNavigationManager.h"
+#include "shell/AppNavigationManager.h"
 #include "platform/Scheduler.h"
 
 #include "Fixture.h"

@@ -1,5 +1,5 @@
-#include "app/WindowAccessor.h"
-#include "app/WindowManager.h"
+#include "shell/WindowAccessor.h"
+#include "shell/WindowManager.h"
 #include "platform/HostWindow.h"
 #include "platform/Scheduler.h"
 

@@ -1,4 +1,4 @@
-#include "app/WindowManager.h"
+#include "shell/WindowManager.h"
 #include "platform/Format.h"
 #include "platform/HostWindow.h"
 #include "platform/Scheduler.h"
