@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QRegion>
 #include <QScreen>
+#include <QStyleHints>
 
 #include <atomic>
 
@@ -63,7 +64,24 @@ QuickHostWindow::QuickHostWindow(QQuickWindow* window)
     connect(window, &QWindow::activeChanged, this, &HostWindow::activeChanged);
     connect(window, &QWindow::widthChanged, this, &QuickHostWindow::updateMask);
     connect(window, &QWindow::heightChanged, this, &QuickHostWindow::updateMask);
+    // The decorations' size is known only once the window manager has framed the window; the
+    // content moves or the window is exposed then.
+    for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        connect(window, signal, this, &QuickHostWindow::checkFrame);
+    connect(window, &QWindow::visibleChanged, this, &QuickHostWindow::checkFrame);
+    m_lastFrame = window->frameGeometry();
     window->installEventFilter(this);
+}
+
+void QuickHostWindow::checkFrame()
+{
+    if (!m_window)
+        return;
+    const QRect frame = m_window->frameGeometry();
+    if (frame == m_lastFrame)
+        return;
+    m_lastFrame = frame;
+    emit frameGeometryChanged();
 }
 
 QQuickWindow* QuickHostWindow::quickWindow() const { return m_window; }
@@ -187,20 +205,71 @@ void QuickHostWindow::raise()
 bool QuickHostWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The type first: while the window is being destroyed it is no longer a QQuickWindow.
-    if (event->type() != QEvent::MouseButtonPress || !m_movable || m_redelivering || !m_window
-        || watched != static_cast<QObject*>(m_window.data()))
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Expose && m_window && watched == static_cast<QObject*>(m_window.data()))
+        checkFrame();
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        || !m_window || watched != static_cast<QObject*>(m_window.data()))
         return HostWindow::eventFilter(watched, event);
-    auto* press = static_cast<QMouseEvent*>(event);
-    if (press->button() != Qt::LeftButton)
-        return HostWindow::eventFilter(watched, event);
-    // Let the items see the press first; only one that nothing took moves the window.
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        return handlePress(mouse);
+    case QEvent::MouseMove:
+        handleMove(mouse);
+        break;
+    default:
+        if (mouse->button() == Qt::LeftButton)
+            m_backgroundPress.reset();
+        break;
+    }
+    return HostWindow::eventFilter(watched, event);
+}
+
+bool QuickHostWindow::handlePress(QMouseEvent* press)
+{
+    if (press->button() != Qt::LeftButton || !m_movable || m_redelivering)
+        return false;
+    m_backgroundPress.reset();
+    // The items see the press first. Controls take it by grabbing its point, exclusively or
+    // passively (a drag handler, a slider), often without accepting the event itself: only a
+    // press whose point nothing grabbed is the background's.
     m_redelivering = true;
-    press->setAccepted(false);
     static_cast<QObject*>(m_window.data())->event(press);
     m_redelivering = false;
-    if (!press->isAccepted())
-        m_window->startSystemMove();
+    if (!m_window || press->points().isEmpty())
+        return true;
+    const QEventPoint& point = press->points().constFirst();
+    if (!press->exclusiveGrabber(point) && press->passiveGrabbers(point).isEmpty())
+        m_backgroundPress = BackgroundPress{press->globalPosition(), m_window->framePosition()};
     return true;
+}
+
+void QuickHostWindow::handleMove(const QMouseEvent* move)
+{
+    if (!m_backgroundPress || !m_window)
+        return;
+    // A release that went elsewhere ends the drag too.
+    if (!move->buttons().testFlag(Qt::LeftButton)) {
+        m_backgroundPress.reset();
+        return;
+    }
+    const QPointF travel = move->globalPosition() - m_backgroundPress->globalAtPress;
+    if (!m_backgroundPress->moving) {
+        if (travel.manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+            return;
+        m_backgroundPress->moving = true;
+        // A Wayland client cannot place its window; the compositor moves it from here.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            m_backgroundPress.reset();
+            m_window->startSystemMove();
+            return;
+        }
+    }
+    // Moved here, by exactly the pointer's travel since the press, rather than by the window
+    // manager: its move would start late, past the drag distance, and one that starts as the
+    // button comes up follows the pointer until the next click.
+    m_window->setFramePosition(m_backgroundPress->frameAtPress + travel.toPoint());
 }
 
 } // namespace vorela

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QMouseEvent;
 class QQuickWindow;
 
 namespace vorela {
@@ -77,7 +78,8 @@ public:
     virtual void setFrameless(bool frameless) = 0;
     virtual QString title() const = 0;
     virtual void setTitle(const QString& title) = 0;
-    // A press on the background (not taken by a control) drags the window.
+    // A drag that starts on the background (where no item takes the press) moves the window,
+    // once the pointer has gone past the platform's drag distance with the button held.
     virtual bool isMovableByBackground() const = 0;
     virtual void setMovableByBackground(bool movable) = 0;
     // Transparent shows the desktop behind only where a compositor runs.
@@ -98,6 +100,9 @@ public:
 signals:
     // The window gained or lost the keyboard focus.
     void activeChanged();
+    // The outer frame changed its place or size, as when the window manager's decorations
+    // arrive or go, which it reports only after the window is shown.
+    void frameGeometryChanged();
 };
 
 // A HostWindow over a QQuickWindow. Each QQuickWindow has one, owned by the window.
@@ -140,10 +145,22 @@ private:
     explicit QuickHostWindow(QQuickWindow* window);
     void setFlag(Qt::WindowType flag, bool on);
     void updateMask();
+    void checkFrame();
+    bool handlePress(QMouseEvent* press);
+    void handleMove(const QMouseEvent* move);
+
+    // A press that no item took, which a drag past the platform's distance turns into a move.
+    struct BackgroundPress {
+        QPointF globalAtPress;
+        QPoint frameAtPress;
+        bool moving = false;
+    };
 
     QPointer<QQuickWindow> m_window;
     bool m_movable = false;
     bool m_redelivering = false;
+    std::optional<BackgroundPress> m_backgroundPress;
+    QRect m_lastFrame;
     int m_cornerRadius = 0;
 };
 
@@ -161,6 +178,7 @@ public:
     {
         m_contentSize = size;
         ++contentSizeChanges;
+        emit frameGeometryChanged();
     }
     QSize minimumSize() const override { return m_minimumSize; }
     void setMinimumSize(const QSize& size) override
@@ -182,6 +200,7 @@ public:
     {
         m_position = position;
         ++moves;
+        emit frameGeometryChanged();
     }
     bool staysOnTop() const override { return m_onTop; }
     void setStaysOnTop(bool onTop) override { m_onTop = onTop; }
@@ -199,8 +218,12 @@ public:
     void raise() override { ++raises; }
 
     void setScreenArea(std::optional<QRect> area) { m_screenArea = area; }
-    // Height of a title bar drawn around the content, 0 for none.
-    void setTitleBarHeight(int height) { m_titleBarHeight = height; }
+    // Height of a title bar drawn around the content, 0 for none; the frame's top-left stays.
+    void setTitleBarHeight(int height)
+    {
+        m_titleBarHeight = height;
+        emit frameGeometryChanged();
+    }
     void emitActiveChanged() { emit activeChanged(); }
 
     int contentSizeChanges = 0;

@@ -73,6 +73,18 @@ void WindowManager::setWindow(HostWindow* window)
     }
     // Connections to an earlier window stay, as they would for any observer of it.
     connect(window, &HostWindow::activeChanged, this, &WindowManager::enforceDarkAppearance);
+    connect(window, &HostWindow::frameGeometryChanged, this, &WindowManager::frameGeometryChanged);
+}
+
+void WindowManager::frameGeometryChanged()
+{
+    if (!m_window || !m_placement || sender() != m_window.data())
+        return;
+    // The window manager reports sizes and decorations from before and during a change of
+    // mode in any order: only a frame around the content size given here is the one to centre.
+    const QSize frame = m_window->frameGeometry().size();
+    if (m_window->contentSize() == m_placement->contentSize && frame != m_placement->frameSize)
+        centerWindow(*m_window);
 }
 
 void WindowManager::configureWindow()
@@ -200,6 +212,9 @@ void WindowManager::centerWindow(HostWindow& window)
     int y = top + (area->height() - frame.height()) / 2;
     y = std::max(y, top);
     y = std::min(y, bottom - frame.height());
+    // Before the move, which reports a changed frame.
+    if (&window == m_window.data())
+        m_placement = Placement{window.contentSize(), frame.size()};
     window.setFramePosition(QPoint(x, y));
 }
 

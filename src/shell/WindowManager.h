@@ -46,8 +46,11 @@ public:
     // Takes over a window not seen before; the one already held is ignored.
     void setWindow(HostWindow* window);
     Q_INVOKABLE void applyWindowMode();
-    // Centres the window on its screen's available area (the main screen's when it has none),
-    // keeping a window larger than the area at its left and bottom edges.
+    // Centres the window's frame on its screen's available area (the main screen's when it has
+    // none), keeping a window larger than the area at its left and bottom edges. The window
+    // manager reports the frame's decorations late (after the window shows, or after they come
+    // or go with the compact panel): while the window has the content size given here, it is
+    // centred again whenever its frame's size changes.
     void centerWindow();
     OptimalSize calculateOptimalSize() const;
     // The compact panel's size for the main screen.
@@ -65,6 +68,13 @@ private:
     void applyCompactLayout(HostWindow& window);
     void applyFullLayout(HostWindow& window, bool alwaysOnTop);
     void enforceDarkAppearance();
+    void frameGeometryChanged();
+
+    // How the window was last centred: its content size and the frame's size it was centred by.
+    struct Placement {
+        QSize contentSize;
+        QSize frameSize;
+    };
 
     bool m_isCompact = false;
     bool m_isAlwaysOnTop = false;
@@ -73,6 +83,7 @@ private:
     std::optional<bool> m_lastAppliedCompact;
     std::optional<bool> m_lastAppliedAlwaysOnTop;
     bool m_isApplyingModeChange = false;
+    std::optional<Placement> m_placement;
 };
 
 } // namespace vorela

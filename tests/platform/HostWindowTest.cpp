@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,25 @@ TEST(QuickHostWindowTest, MovableBackgroundLeavesPressesToControls)
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(150, 50)); // background
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(150, 50));
     EXPECT_EQ(root->property("presses").toInt(), 1);
+}
+
+TEST(QuickHostWindowTest, ReportsAFrameThatMovedOrGrewAndNotOneThatStayed)
+{
+    QQuickWindow window;
+    window.setGeometry(100, 100, 400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    HostWindow& host = *QuickHostWindow::forWindow(&window);
+    QSignalSpy changes(&host, &HostWindow::frameGeometryChanged);
+    host.setFramePosition(host.frameGeometry().topLeft() + QPoint(30, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() > 0; }, 5000));
+    const int afterMove = changes.count();
+    host.setContentSize(QSize(500, 300));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changes.count() > afterMove; }, 5000));
+    const int afterResize = changes.count();
+    host.setFramePosition(host.frameGeometry().topLeft());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changes.count(), afterResize);
 }
 
 TEST(ScreenInfoTest, FakeStandsInForTheQtScreens)

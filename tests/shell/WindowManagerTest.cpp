@@ -225,6 +225,41 @@ TEST_F(WindowManagerTest, CentresOnTheWindowsOwnScreenAndKeepsABigWindowAtLeftAn
     }
 }
 
+// The window manager tells the decorations' size only after the window shows, and after a
+// change of mode it first reports the old ones: the frame it reports at last is the one centred.
+TEST_F(WindowManagerTest, CentresAgainByTheFrameTheWindowManagerReportsLate)
+{
+    struct Case {
+        const char* name;
+        bool compact;
+        int titleBarWhenPlaced;
+        int titleBarReported;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"the first window gets its title bar", false, 0, 25, QPoint(460, 140)},
+        {"the compact panel loses it", true, 25, 0, QPoint(735, 387)},
+        {"the full layout gets it back", false, 0, 25, QPoint(460, 140)},
+    };
+    attach();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.setTitleBarHeight(c.titleBarWhenPlaced);
+        apply(c.compact, false);
+        window.setTitleBarHeight(c.titleBarReported);
+        EXPECT_EQ(window.frameGeometry().topLeft(), c.expected);
+    }
+}
+
+TEST_F(WindowManagerTest, AWindowResizedByTheUserIsNotCentredAgain)
+{
+    attach();
+    window.setContentSize(QSize(1100, 800));
+    window.setFramePosition(QPoint(20, 30));
+    window.setTitleBarHeight(25);
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(20, 30));
+}
+
 TEST_F(WindowManagerTest, LaterWindowIsConfiguredButGetsItsLayoutOnlyAtTheNextChange)
 {
     attach();

@@ -10,6 +10,8 @@
 #include "storage/DatabaseError.h"
 #include "storage/DatabaseManager.h"
 
+#include <QQuickWindow>
+
 namespace vorela::testing {
 
 namespace {
@@ -294,6 +296,12 @@ void TestApp::showBanner(NotificationBannerType type, const QString& title, cons
     notificationService()->showBanner(NotificationBanner::make(type, title, message, Clock::current().now(), false,
                                                                optionalText(actionText),
                                                                optionalText(actionIdentifier)));
+}
+
+void TestApp::setMovableByBackground(QObject* window, bool movable)
+{
+    if (auto* host = QuickHostWindow::forWindow(qobject_cast<QQuickWindow*>(window)))
+        host->setMovableByBackground(movable);
 }
 
 } // namespace vorela::testing

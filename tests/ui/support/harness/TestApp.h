@@ -119,6 +119,9 @@ public:
     // is absent.
     Q_INVOKABLE void showBanner(vorela::NotificationBannerType type, const QString& title, const QString& message,
                                 const QVariant& actionText = QVariant(), const QVariant& actionIdentifier = QVariant());
+    // Lets a drag on the background of `window` (a QQuickWindow) move it, as the application's
+    // window does.
+    Q_INVOKABLE void setMovableByBackground(QObject* window, bool movable);
 
 signals:
     void objectsChanged();
