@@ -242,6 +242,13 @@ void StatsManager::armDayTask()
     for (int days = 1; days <= 3 && !(next.isValid() && next > now); ++days)
         next = clock.startOfDay(clock.today().addDays(days));
     m_dayTask.cancel();
+    // A task for a moment that is none, or is past, would run at once and re-arm at once, for
+    // ever. A jump of the clock or of its zone arms anew.
+    if (!now.isValid() || !next.isValid() || next <= now) {
+        Log::line(QStringLiteral("⚠️ No next midnight after %1: today ends when the clock or its zone changes")
+                      .arg(now.toString(Qt::ISODate)));
+        return;
+    }
     m_dayTask = Scheduler::current().postAfter(double(now.msecsTo(next)) / 1000.0, this, [this] { onDayTask(); });
 }
 

@@ -54,6 +54,24 @@ double secondsToNextMinute(const Clock& clock)
     return delay + wakeMarginSeconds;
 }
 
+QTimeZone Clock::timeZone() const
+{
+    const QTimeZone zone = configuredZone();
+    if (zone.isValid()) {
+        if (m_utcStandsIn.load(std::memory_order_relaxed))
+            m_utcStandsIn.store(false, std::memory_order_relaxed);
+        return zone;
+    }
+    // Without a zone no day has a start: every midnight would be due at once.
+    if (!m_utcStandsIn.exchange(true, std::memory_order_relaxed)) {
+        const QByteArray id = configuredZoneId();
+        Log::line(id.isEmpty() ? QStringLiteral("⚠️ Time zone unknown: local times are UTC")
+                               : QStringLiteral("⚠️ Time zone \"%1\" unknown: local times are UTC")
+                                     .arg(QString::fromUtf8(id)));
+    }
+    return QTimeZone::utc();
+}
+
 QDateTime Clock::toLocal(const QDateTime& instant) const
 {
     return instant.toTimeZone(timeZone());
@@ -184,9 +202,14 @@ QDateTime SystemClock::now() const
     return QDateTime::currentDateTime().toTimeZone(timeZone());
 }
 
-QTimeZone SystemClock::timeZone() const
+QTimeZone SystemClock::configuredZone() const
 {
     return QTimeZone::systemTimeZone();
+}
+
+QByteArray SystemClock::configuredZoneId() const
+{
+    return QTimeZone::systemTimeZoneId();
 }
 
 FakeClock::FakeClock(QDateTime instant, QTimeZone zone)
@@ -197,10 +220,10 @@ FakeClock::FakeClock(QDateTime instant, QTimeZone zone)
 
 QDateTime FakeClock::now() const
 {
-    return m_now.toTimeZone(m_zone);
+    return m_now.toTimeZone(timeZone());
 }
 
-QTimeZone FakeClock::timeZone() const
+QTimeZone FakeClock::configuredZone() const
 {
     return m_zone;
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimeZone>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -18,7 +19,10 @@ public:
     virtual ~Clock() = default;
 
     virtual QDateTime now() const = 0;
-    virtual QTimeZone timeZone() const = 0;
+    // The zone "local" means: the configured one, or UTC where the zone data does not know it
+    // (a mistyped TZ, a machine without zone data), so that days and midnights still exist.
+    // The first time UTC stands in, one line says so.
+    QTimeZone timeZone() const;
 
     // The clock's process-wide instance: the system clock unless a test installed another.
     static Clock& current();
@@ -44,6 +48,10 @@ public:
     void onChange(QObject* context, std::function<void()> handler);
 
 protected:
+    // The zone as set; invalid where the zone data does not hold it.
+    virtual QTimeZone configuredZone() const = 0;
+    // Its name as set, for the log line.
+    virtual QByteArray configuredZoneId() const { return configuredZone().id(); }
     void notifyChange();
     // Called once, on the first subscription; true when watching has begun.
     virtual bool watchForChanges() { return true; }
@@ -56,6 +64,7 @@ private:
     std::mutex m_subscribersMutex;
     std::vector<Subscriber> m_subscribers;
     bool m_watching = false;
+    mutable std::atomic<bool> m_utcStandsIn{false};
 };
 
 // The system clock. Learns of a set clock, and of a resume from suspend, from the kernel
@@ -63,9 +72,10 @@ private:
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override;
-    QTimeZone timeZone() const override;
 
 protected:
+    QTimeZone configuredZone() const override;
+    QByteArray configuredZoneId() const override;
     bool watchForChanges() override;
 
 private:
@@ -85,12 +95,14 @@ public:
                        QTimeZone zone = QTimeZone::utc());
 
     QDateTime now() const override;
-    QTimeZone timeZone() const override;
 
     // These two are jumps: they notify at once, inside the call. advance() is time passing.
     void setNow(const QDateTime& instant);
     void setTimeZone(const QTimeZone& zone);
     void advance(double seconds);
+
+protected:
+    QTimeZone configuredZone() const override;
 
 private:
     QDateTime m_now;

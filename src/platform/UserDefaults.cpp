@@ -1,5 +1,6 @@
 #include "UserDefaults.h"
 
+#include "Clock.h"
 #include "Format.h"
 #include "Log.h"
 
@@ -154,7 +155,7 @@ std::optional<UserDefaults::Value> decode(const QJsonValue& json)
 QString asidePath(const QString& path)
 {
     return path + QStringLiteral(".corrupt-")
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        + Clock::current().now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 namespace vorela::testing {
 
@@ -32,7 +33,7 @@ void stop(QProcess& process)
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaled(timeoutMs));
     while (!deadline.hasExpired()) {
         if (condition())
             return true;
@@ -61,6 +62,21 @@ bool looksAlike(const QImage& a, const QRect& aRect, const QImage& b, const QRec
         }
     }
     return differing * 100 <= qint64(aRect.width()) * aRect.height();
+}
+
+std::optional<QPoint> findNear(const QImage& a, const QRect& aRect, const QImage& b, const QRect& bRect, int reach,
+                               int verticalReach)
+{
+    if (verticalReach < 0)
+        verticalReach = reach;
+    // Rings of growing distance, so the nearest place that fits wins.
+    for (int distance = 0; distance <= std::max(reach, verticalReach); ++distance)
+        for (int dy = -std::min(distance, verticalReach); dy <= std::min(distance, verticalReach); ++dy)
+            for (int dx = -std::min(distance, reach); dx <= std::min(distance, reach); ++dx)
+                if (std::max(std::abs(dx), std::abs(dy)) == distance
+                    && looksAlike(a, aRect.translated(dx, dy), b, bRect))
+                    return QPoint(dx, dy);
+    return std::nullopt;
 }
 
 bool isWhite(const QImage& image, int x, int y)
@@ -102,9 +118,12 @@ std::optional<QPoint> findPrimaryControl(const QImage& image, double side)
 
 void EndToEndTest::startServer(std::initializer_list<const char*> tools)
 {
+    QStringList needed{QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop")};
     for (const char* tool : tools)
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed";
+        needed.append(QString::fromLatin1(tool));
+    for (const QString& tool : needed)
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool.toStdString() << " is not installed";
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
 
     // -displayfd picks a free display and writes its number to our pipe.
@@ -112,7 +131,7 @@ void EndToEndTest::startServer(std::initializer_list<const char*> tools)
                                         QStringLiteral("-screen"), QStringLiteral("0"),
                                         QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
                                         QStringLiteral("tcp")});
-    ASSERT_TRUE(xvfb.waitForStarted(5000));
+    ASSERT_TRUE(xvfb.waitForStarted(scaled(5000)));
     ASSERT_TRUE(waitFor([&] { return xvfb.canReadLine() || xvfb.waitForReadyRead(100); }, 10000));
     const QString display = QString::fromLatin1(xvfb.readLine()).trimmed();
     ASSERT_FALSE(display.isEmpty());
@@ -128,12 +147,32 @@ void EndToEndTest::startServer(std::initializer_list<const char*> tools)
     // No notification server or sound system: the program must start without them.
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.remove(QStringLiteral("PULSE_SERVER"));
+
+    // A real window manager, as users have: it decorates, places and focuses the window, and
+    // takes the moves the program asks of it. Ready once it names itself on the root window.
+    windowManager.setProcessEnvironment(environment);
+    windowManager.setStandardOutputFile(folders.file(QStringLiteral("openbox.log")));
+    windowManager.setStandardErrorFile(folders.file(QStringLiteral("openbox.log")), QIODevice::Append);
+    windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    ASSERT_TRUE(windowManager.waitForStarted(scaled(5000)));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QStringLiteral("window id"));
+        },
+        10000))
+        << "the window manager did not start";
 }
 
 void EndToEndTest::TearDown()
 {
     stop(app);
+    stop(windowManager);
     stop(xvfb);
+    if (HasFailure()) {
+        folders.keep();
+        std::cout << "The test's folder is kept: " << folders.root().toStdString() << std::endl;
+    }
 }
 
 void EndToEndTest::launch(QProcess& process)
@@ -142,7 +181,7 @@ void EndToEndTest::launch(QProcess& process)
     // Into a file, so that a chatty program never blocks on a full pipe.
     process.setStandardErrorFile(folders.file(QStringLiteral("stderr-%1.log").arg(++launches)));
     process.start(program, {});
-    ASSERT_TRUE(process.waitForStarted(5000));
+    ASSERT_TRUE(process.waitForStarted(scaled(5000)));
 }
 
 QString EndToEndTest::errorOutput(int launch) const
@@ -156,7 +195,7 @@ QString EndToEndTest::run(const QString& name, const QStringList& arguments) con
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(name, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(scaled(10000)) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
@@ -215,9 +254,30 @@ QImage EndToEndTest::capture(const QString& window) const
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")});
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+    if (!process.waitForFinished(scaled(10000)) || process.exitCode() != 0)
         return QImage();
     return QImage::fromData(process.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+QImage EndToEndTest::settledCapture(const QString& window, const QRect& rect, int timeoutMs) const
+{
+    QImage before = capture(window);
+    QImage now;
+    const auto same = [&] {
+        if (now.isNull() || before.isNull() || now.size() != before.size())
+            return false;
+        const QRect place = rect.isEmpty() ? now.rect() : rect.intersected(now.rect());
+        return !place.isEmpty() && now.copy(place) == before.copy(place);
+    };
+    const bool settled = waitFor(
+        [&] {
+            if (!now.isNull())
+                before = now;
+            now = capture(window);
+            return same();
+        },
+        timeoutMs);
+    return settled ? now : QImage();
 }
 
 bool EndToEndTest::click(const QString& window, QPoint point) const
@@ -227,7 +287,7 @@ bool EndToEndTest::click(const QString& window, QPoint point) const
     process.start(QStringLiteral("xdotool"),
                   {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
                    QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
-    return process.waitForFinished(10000) && process.exitCode() == 0;
+    return process.waitForFinished(scaled(10000)) && process.exitCode() == 0;
 }
 
 bool EndToEndTest::isFrameless(const QString& window) const
@@ -244,9 +304,66 @@ bool EndToEndTest::isFrameless(const QString& window) const
     return ok && (flags & 0x2) && decorations == 0;
 }
 
-bool EndToEndTest::waitForLook(const QString& window, const QImage& expected, const QRect& rect, int timeoutMs) const
+std::optional<QPoint> EndToEndTest::waitForPlace(const QString& window, const QRect& windowRect, const QImage& expected,
+                                                 const QRect& expectedRect, const QString& what, int timeoutMs, int reach)
 {
-    return waitFor([&] { return looksAlike(capture(window), expected, rect); }, timeoutMs);
+    QImage now;
+    std::optional<QPoint> offset;
+    waitFor(
+        [&] {
+            // Only a settled picture tells where things stand: a pane still scrolling or a page
+            // still sliding in would give a place it is about to leave.
+            const QImage settled = settledCapture(window, windowRect.adjusted(-reach, -reach, reach, reach), 1000);
+            if (settled.isNull())
+                return false;
+            now = settled;
+            offset = findNear(now, windowRect, expected, expectedRect, reach);
+            return offset.has_value();
+        },
+        timeoutMs);
+    if (!offset)
+        keepPictures(what, now.isNull() ? capture(window) : now, windowRect, expected, expectedRect);
+    return offset;
+}
+
+std::optional<QPoint> EndToEndTest::clickWhenShown(const QString& window, const QImage& expected, const QRect& rect,
+                                                   QPoint point, const QString& what, int reach)
+{
+    const std::optional<QPoint> offset = waitForPlace(window, expected, rect, what, 5000, reach);
+    if (!offset || !click(window, point + *offset))
+        return std::nullopt;
+    return point + *offset;
+}
+
+void EndToEndTest::keepPictures(const QString& what, const QImage& now, const QRect& nowRect, const QImage& expected,
+                                const QRect& expectedRect)
+{
+    const QString name = QStringLiteral("%1-%2").arg(++m_keptPictures).arg(QString(what).replace(QLatin1Char(' '), QLatin1Char('-')));
+    const QString windowFile = folders.file(name + QStringLiteral("-window.png"));
+    const QString expectedFile = folders.file(name + QStringLiteral("-expected.png"));
+    const QString differenceFile = folders.file(name + QStringLiteral("-difference.png"));
+    now.save(windowFile);
+    expected.save(expectedFile);
+    // Black where the two agree; the larger channel difference, in red, over `rect` of each.
+    QImage difference(expectedRect.size().isEmpty() ? QSize(1, 1) : expectedRect.size(), QImage::Format_RGB32);
+    difference.fill(Qt::black);
+    for (int y = 0; y < difference.height(); ++y)
+        for (int x = 0; x < difference.width(); ++x) {
+            const QPoint a = nowRect.topLeft() + QPoint(x, y);
+            const QPoint b = expectedRect.topLeft() + QPoint(x, y);
+            if (!now.rect().contains(a) || !expected.rect().contains(b))
+                continue;
+            const QRgb p = now.pixel(a);
+            const QRgb q = expected.pixel(b);
+            const int delta = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                        std::abs(qBlue(p) - qBlue(q))});
+            difference.setPixel(x, y, qRgb(std::min(255, delta * 4), delta > 40 ? 64 : 0, 0));
+        }
+    difference.save(differenceFile);
+    std::cout << "Compared " << what.toStdString() << " at (" << expectedRect.x() << ", " << expectedRect.y() << ") "
+              << expectedRect.width() << " x " << expectedRect.height() << ":\n  the window: " << windowFile.toStdString()
+              << "\n  expected:   " << expectedFile.toStdString() << "\n  difference: " << differenceFile.toStdString()
+              << std::endl;
 }
 
 QString EndToEndTest::waitForFullWindow()

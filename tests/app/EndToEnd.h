@@ -3,6 +3,7 @@
 // The fixture of the end-to-end tests: the real program under an X server of its own, with
 // fresh folders, looked at from the outside through its files, its window and its log.
 #include "TestEnvironment.h"
+#include "Timeouts.h"
 
 #include <QImage>
 #include <QJsonObject>
@@ -21,7 +22,8 @@
 
 namespace vorela::testing {
 
-// Polls `condition` every 100 ms until it holds or `timeoutMs` has passed; its last answer.
+// Polls `condition` every 100 ms until it holds or `timeoutMs`, stretched by the tests' timeout
+// factor, has passed; its last answer.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs);
 
 // Ends a program, politely first.
@@ -33,6 +35,13 @@ bool looksAlike(const QImage& a, const QImage& b, const QRect& rect);
 // The same for two places of the same size, one in each picture.
 bool looksAlike(const QImage& a, const QRect& aRect, const QImage& b, const QRect& bRect);
 
+// Where, within `reach` pixels of `aRect` each way, picture `a` shows what `b` shows in `bRect`:
+// the offset from `aRect`, nearest first. A place that a layout computes in fractions of a pixel
+// can round either way in two windows.
+// `verticalReach`, when given, searches further up and down than across.
+std::optional<QPoint> findNear(const QImage& a, const QRect& aRect, const QImage& b, const QRect& bRect, int reach = 2,
+                               int verticalReach = -1);
+
 // Whether the pixel is white (each channel above 235); false outside the picture.
 bool isWhite(const QImage& image, int x, int y);
 
@@ -43,7 +52,8 @@ std::optional<QPoint> findPrimaryControl(const QImage& image, double side);
 
 class EndToEndTest : public ::testing::Test {
 protected:
-    // Skips the test unless every tool is installed, then starts the X server.
+    // Skips the test unless every tool is installed (the X server, its window manager and xprop
+    // always), then starts the X server and the window manager on it.
     void startServer(std::initializer_list<const char*> tools);
     void TearDown() override;
 
@@ -65,12 +75,38 @@ protected:
     QRect geometry(const QString& window) const;
     // The window's pixels as the screen shows them; a null image when they cannot be read.
     QImage capture(const QString& window) const;
+    // The window's pixels once two captures in a row agree in `rect` (the whole window when
+    // empty): nothing there is moving any more. A null image when it never settles.
+    QImage settledCapture(const QString& window, const QRect& rect = QRect(), int timeoutMs = 5000) const;
     // Moves the pointer to `point` in the window's coordinates and clicks the left button.
     bool click(const QString& window, QPoint point) const;
     // Whether the window asks for no decoration (the Motif hints' decorations field is 0).
     bool isFrameless(const QString& window) const;
-    // Waits until the window shows in `rect` what `expected` shows there.
-    bool waitForLook(const QString& window, const QImage& expected, const QRect& rect, int timeoutMs = 5000) const;
+    // Waits until the window, settled, shows within `reach` pixels of `rect` what `expected`
+    // shows there; the offset where it does. On a timeout the last capture, `expected` and their
+    // difference are kept in the test's folder (named after `what`) and their paths printed.
+    std::optional<QPoint> waitForPlace(const QString& window, const QImage& expected, const QRect& rect,
+                                       const QString& what, int timeoutMs = 5000, int reach = 2)
+    {
+        return waitForPlace(window, rect, expected, rect, what, timeoutMs, reach);
+    }
+    // The same where the window shows it elsewhere than `expected`: near `windowRect`.
+    std::optional<QPoint> waitForPlace(const QString& window, const QRect& windowRect, const QImage& expected,
+                                       const QRect& expectedRect, const QString& what, int timeoutMs = 5000,
+                                       int reach = 2);
+    bool waitForLook(const QString& window, const QImage& expected, const QRect& rect, const QString& what,
+                     int timeoutMs = 5000)
+    {
+        return waitForPlace(window, expected, rect, what, timeoutMs).has_value();
+    }
+    // Clicks `point` once the window shows `rect` of `expected` (which holds the point) where
+    // `expected` has it, give or take `reach` pixels; the point clicked, or none when it never shows.
+    std::optional<QPoint> clickWhenShown(const QString& window, const QImage& expected, const QRect& rect, QPoint point,
+                                         const QString& what, int reach = 2);
+    // Keeps a picture of the window, the one expected of it and their difference in the test's
+    // folder, and prints where: a failure on another machine can be read from its log.
+    void keepPictures(const QString& what, const QImage& now, const QRect& nowRect, const QImage& expected,
+                      const QRect& expectedRect);
     // Waits for the window titled "Vorela" at its full size; an empty text when none shows.
     QString waitForFullWindow();
     // The program's stored preferences (the defaults file), by key; each value is {type, value}.
@@ -79,12 +115,14 @@ protected:
     TestEnvironment folders;
     QProcessEnvironment environment;
     QProcess xvfb;
+    QProcess windowManager;
     QProcess app;
     int launches = 0;
 
 private:
     QString m_output;
     qsizetype m_outputMark = 0;
+    int m_keptPictures = 0;
 };
 
 } // namespace vorela::testing

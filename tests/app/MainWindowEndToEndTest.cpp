@@ -1,8 +1,10 @@
 // Drives the real main window as a user does, with the pointer: starts, pauses and skips a
 // period with the timer's controls, and switches to the compact panel and back. The buttons
-// are found where the layout's sizing formulas put them for the window's size; the play
+// are found where the layout's sizing formulas put them for the window's size (the compact panel's
+// where a model of the window has them); the play
 // button's height depends on the column above it, so it is found by its white disc.
 #include "EndToEnd.h"
+#include "WindowModel.h"
 
 #include <QThread>
 
@@ -14,6 +16,7 @@ using vorela::testing::EndToEndTest;
 using vorela::testing::findPrimaryControl;
 using vorela::testing::isWhite;
 using vorela::testing::waitFor;
+using vorela::testing::WindowModel;
 
 namespace {
 
@@ -49,12 +52,9 @@ struct FullWindow {
     }
 };
 
-// The compact panel's expand button: 28 x 28 at (20, 20).
-constexpr QPoint expandButton(34, 34);
-
 class MainWindowEndToEndTest : public EndToEndTest {
 protected:
-    void SetUp() override { startServer({"Xvfb", "xdotool", "xprop", "import"}); }
+    void SetUp() override { startServer({"xdotool", "import"}); }
 
     // The white texts above the timer controls (the remaining time and the selected mode's
     // label), as a mask: the ring's arc, which also moves as a period runs, is left out.
@@ -72,6 +72,21 @@ protected:
                 out[x] = qRed(pixels[x]) > 235 && qGreen(pixels[x]) > 235 && qBlue(pixels[x]) > 235 ? 255 : 0;
         }
         return mask;
+    }
+
+    // Waits until the face stands still for longer than a tick; the face, or a null image when it
+    // keeps moving. A tick that came just before a pause may still be drawn after it.
+    QImage waitForStill(const QString& window, const FullWindow& layout, int playY)
+    {
+        QImage before = face(window, layout, playY);
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QThread::msleep(vorela::testing::scaled(1300)); // more than a tick: a running time changes within it
+            const QImage now = face(window, layout, playY);
+            if (!now.isNull() && now == before)
+                return now;
+            before = now;
+        }
+        return QImage();
     }
 
     // Waits until the face differs from `before`; the new face, or a null image.
@@ -113,7 +128,7 @@ TEST_F(MainWindowEndToEndTest, PlayPauseSkipAndTheCompactPanelByThePointer)
     std::optional<QPoint> play;
     ASSERT_TRUE(waitFor(
         [&] {
-            play = findPrimaryControl(capture(window), layout.controlSide());
+            play = findPrimaryControl(settledCapture(window), layout.controlSide());
             return play.has_value();
         },
         15000))
@@ -130,10 +145,8 @@ TEST_F(MainWindowEndToEndTest, PlayPauseSkipAndTheCompactPanelByThePointer)
     // Pause: the time stands still.
     ASSERT_TRUE(click(window, *play));
     ASSERT_TRUE(waitForOutput(QStringLiteral("✅ Timer paused"), 5000)) << output().toStdString();
-    QThread::msleep(300); // the frame of a tick that came just before the pause
-    const QImage paused = face(window, layout, play->y());
-    QThread::msleep(1300); // more than a tick
-    EXPECT_EQ(face(window, layout, play->y()), paused) << "the time moved while paused";
+    const QImage paused = waitForStill(window, layout, play->y());
+    ASSERT_FALSE(paused.isNull()) << "the time moved while paused";
 
     // Skip: on to the short break, still paused; its time replaces the focus period's.
     ASSERT_TRUE(click(window, layout.skipButton(play->y())));
@@ -150,8 +163,15 @@ TEST_F(MainWindowEndToEndTest, PlayPauseSkipAndTheCompactPanelByThePointer)
     EXPECT_TRUE(compact.width() >= 320 && compact.width() <= 600 && compact.height() >= 200 && compact.height() <= 400);
     EXPECT_TRUE(waitFor([&] { return isFrameless(window); }, 5000));
 
-    // The expand button: back to the framed full window with its timer face.
-    ASSERT_TRUE(click(window, expandButton));
+    // The expand button, once the panel shows it where the model's panel has it: back to the
+    // framed full window with its timer face.
+    WindowModel model;
+    model.click(model.rect({QStringLiteral("compactButton")}).center());
+    ASSERT_EQ(model.size(), QSize(450, 280));
+    const QRect expand = model.rect({QStringLiteral("expandButton")});
+    ASSERT_FALSE(expand.isEmpty());
+    ASSERT_TRUE(clickWhenShown(window, model.grab(), expand, expand.center(), QStringLiteral("expand button")).has_value())
+        << "the compact panel does not show its expand button";
     ASSERT_TRUE(waitForOutput(QStringLiteral("🖥️ FULL MODE: 1200.0 x 850.0"), 5000)) << output().toStdString();
     ASSERT_TRUE(waitForSize(window, fullSize)) << geometry(window).width() << "x" << geometry(window).height();
     EXPECT_TRUE(waitFor([&] { return !isFrameless(window); }, 5000));

@@ -21,6 +21,7 @@
 #include <optional>
 
 using vorela::testing::EndToEndTest;
+using vorela::testing::findNear;
 using vorela::testing::findPrimaryControl;
 using vorela::testing::looksAlike;
 using vorela::testing::stop;
@@ -31,18 +32,21 @@ namespace {
 
 class SettingsEndToEndTest : public EndToEndTest {
 protected:
-    void SetUp() override { startServer({"Xvfb", "xdotool", "import", "sqlite3"}); }
+    void SetUp() override { startServer({"xdotool", "import", "sqlite3"}); }
 
-    // Clicks the model's control at `path` in both windows; its point, to click again later.
+    // Clicks the model's control at `path` in both windows, in the program's once it shows the
+    // control where the model has it; the point clicked there, to click again later.
     QPoint press(const QString& window, WindowModel& model, const QStringList& path)
     {
+        const QString name = path.join(QLatin1Char('/'));
         const std::optional<QPoint> point = model.centre(path);
-        EXPECT_TRUE(point.has_value()) << path.join(QLatin1Char('/')).toStdString() << " is not in the window";
+        EXPECT_TRUE(point.has_value()) << name.toStdString() << " is not in the window";
         if (!point)
             return QPoint();
-        EXPECT_TRUE(click(window, *point));
+        const std::optional<QPoint> clicked = clickWhenShown(window, model.grab(), model.rect(path), *point, name);
+        EXPECT_TRUE(clicked.has_value()) << name.toStdString() << " does not show where the model has it";
         model.click(*point);
-        return *point;
+        return clicked.value_or(*point);
     }
 
     // Turns the wheel over the settings pane `clicks` times, down (or up when negative).
@@ -74,13 +78,16 @@ protected:
             return std::nullopt;
         const QImage expected = model.grab();
         wheel(window, model, 40);
+        QImage now;
         for (int step = 0; step < 15; ++step) {
-            std::optional<int> shift;
-            waitFor([&] { return (shift = findShift(capture(window), expected, row, pane)).has_value(); }, 800);
-            if (shift)
+            // The pane glides on after each turn of the wheel: a place read before it stops is
+            // one it is about to leave.
+            now = settledCapture(window, pane, 3000);
+            if (const std::optional<int> shift = findShift(now, expected, row, pane))
                 return shift;
             wheel(window, model, -1);
         }
+        keepPictures(path.join(QLatin1Char('/')), now, pane, expected, pane);
         return std::nullopt;
     }
 
@@ -116,20 +123,11 @@ protected:
                 // Both centres found the same way: a pixel's difference in rounding fails the match.
                 const std::optional<QPoint> expectedPlay = findPrimaryControl(expected.image, expected.play.width());
                 return play && expectedPlay
-                       && looksAlike(now, expected.time.translated(0, play->y() - expectedPlay->y()), expected.image,
-                                     expected.time);
+                       && findNear(now, expected.time.translated(0, play->y() - expectedPlay->y()), expected.image,
+                                   expected.time)
+                              .has_value();
             },
             timeoutMs);
-    }
-
-    // Where, within `reach` pixels up or down, the picture shows what `expected` shows in `rect`.
-    static std::optional<int> findNear(const QImage& now, const QImage& expected, const QRect& rect, int reach)
-    {
-        for (int distance = 0; distance <= reach; ++distance)
-            for (const int shift : {distance, -distance})
-                if (looksAlike(now, rect.translated(0, shift), expected, rect))
-                    return shift;
-        return std::nullopt;
     }
 
     // Lets the model's own timers run until `condition` holds.
@@ -176,15 +174,16 @@ TEST_F(SettingsEndToEndTest, ADurationPresetAndTheBannerSwitchOutliveARestart)
     ASSERT_TRUE(waitForFace(window, at25, 15000)) << "the window does not show the timer's face";
 
     // The gear opens the settings screen on its timer page.
+    const QRect gearButton = model.rect({QStringLiteral("settingsButton")});
     const QPoint gear = press(window, model, {QStringLiteral("settingsButton")});
     const QRect sidebar = model.rect({QStringLiteral("sidebar")});
     const QImage settings = model.grab();
-    ASSERT_TRUE(waitForLook(window, settings, sidebar)) << "no settings screen";
+    ASSERT_TRUE(waitForLook(window, settings, sidebar, QStringLiteral("sidebar"))) << "no settings screen";
 
     // The focus duration's preset of 30 minutes.
     press(window, model, {QStringLiteral("focusPicker"), QStringLiteral("expandButton")});
     const QRect presets = model.rect({QStringLiteral("focusPicker"), QStringLiteral("presetGrid")});
-    ASSERT_TRUE(waitForLook(window, model.grab(), presets)) << "the focus duration did not open";
+    ASSERT_TRUE(waitForLook(window, model.grab(), presets, QStringLiteral("presets"))) << "the focus duration did not open";
     press(window, model, {QStringLiteral("focusPicker"), QStringLiteral("preset30")});
     ASSERT_TRUE(waitForOutput(QStringLiteral("💾 Timer configuration persisted"), 5000)) << output().toStdString();
     EXPECT_EQ(model.app().timerManager().formattedTime(), QStringLiteral("30:00"));
@@ -197,7 +196,8 @@ TEST_F(SettingsEndToEndTest, ADurationPresetAndTheBannerSwitchOutliveARestart)
 
     // In-App Banners, on the sounds page, near its end.
     press(window, model, {QStringLiteral("settingsButton")});
-    ASSERT_TRUE(waitForLook(window, model.grab(), sidebar));
+    ASSERT_TRUE(waitForLook(window, model.grab(), sidebar, QStringLiteral("sidebar")));
+    const QRect soundsRow = model.rect({QStringLiteral("row.sounds")});
     const QPoint sounds = press(window, model, {QStringLiteral("row.sounds")});
     const QStringList bannersRow{QStringLiteral("inAppBannersToggle")};
     const std::optional<int> shift = bringIntoView(window, model, bannersRow);
@@ -208,7 +208,7 @@ TEST_F(SettingsEndToEndTest, ADurationPresetAndTheBannerSwitchOutliveARestart)
     model.click(toggle);
     EXPECT_FALSE(model.app().notificationService().enableInAppBanners());
     const QImage bannersOff = model.grab();
-    EXPECT_TRUE(waitFor([&] { return looksAlike(capture(window), row.translated(0, *shift), bannersOff, row); }, 5000))
+    EXPECT_TRUE(waitForPlace(window, row.translated(0, *shift), bannersOff, row, QStringLiteral("banners row")).has_value())
         << "the switch did not turn off";
     EXPECT_TRUE(waitFor([&] { return stored(QStringLiteral("notification_banners")) == QJsonValue(false); }, 5000));
     EXPECT_EQ(storedFocusSeconds(), 1800.0);
@@ -219,14 +219,16 @@ TEST_F(SettingsEndToEndTest, ADurationPresetAndTheBannerSwitchOutliveARestart)
     window = waitForFullWindow();
     ASSERT_FALSE(window.isEmpty()) << "no full window after the restart:\n" << errorOutput(2).toStdString();
     EXPECT_TRUE(waitForFace(window, at30, 15000)) << "the timer lost its 30 minutes";
-    ASSERT_TRUE(click(window, gear));
-    ASSERT_TRUE(waitForLook(window, settings, sidebar));
-    ASSERT_TRUE(click(window, sounds));
+    ASSERT_TRUE(clickWhenShown(window, at30.image, gearButton, gear, QStringLiteral("gear")).has_value());
+    ASSERT_TRUE(waitForLook(window, settings, sidebar, QStringLiteral("sidebar")));
+    ASSERT_TRUE(clickWhenShown(window, settings, soundsRow, sounds, QStringLiteral("sounds row")).has_value());
     // The row is found by its picture with the switch off; its switch is then compared alone.
     const std::optional<int> again = bringIntoView(window, model, bannersRow);
     ASSERT_TRUE(again.has_value()) << "the In-App Banners row does not show, or shows the banners on";
     const QRect switchPlace = model.rect({QStringLiteral("inAppBannersToggle"), QStringLiteral("switch")});
-    EXPECT_TRUE(looksAlike(capture(window), switchPlace.translated(0, *again), bannersOff, switchPlace))
+    EXPECT_TRUE(
+        waitForPlace(window, switchPlace.translated(0, *again), bannersOff, switchPlace, QStringLiteral("banners switch"))
+            .has_value())
         << "the banners are on again";
     EXPECT_EQ(stored(QStringLiteral("notification_banners")), QJsonValue(false));
     EXPECT_EQ(storedFocusSeconds(), 1800.0);
@@ -247,10 +249,10 @@ TEST_F(SettingsEndToEndTest, ACompletedPeriodShowsInTheStatisticsAndTheGreetingN
     // The slider's far left: one minute.
     press(window, model, {QStringLiteral("settingsButton")});
     const QRect sidebar = model.rect({QStringLiteral("sidebar")});
-    ASSERT_TRUE(waitForLook(window, model.grab(), sidebar)) << "no settings screen";
+    ASSERT_TRUE(waitForLook(window, model.grab(), sidebar, QStringLiteral("sidebar"))) << "no settings screen";
     press(window, model, {QStringLiteral("focusPicker"), QStringLiteral("expandButton")});
     const QRect slider = model.rect({QStringLiteral("focusPicker"), QStringLiteral("slider")});
-    ASSERT_TRUE(waitForLook(window, model.grab(), slider)) << "the focus duration did not open";
+    ASSERT_TRUE(waitForLook(window, model.grab(), slider, QStringLiteral("slider"))) << "the focus duration did not open";
     const QPoint farLeft(slider.left() + 1, slider.center().y());
     ASSERT_TRUE(click(window, farLeft));
     model.click(farLeft);
@@ -262,7 +264,12 @@ TEST_F(SettingsEndToEndTest, ACompletedPeriodShowsInTheStatisticsAndTheGreetingN
     press(window, model, {QStringLiteral("backButton")});
     const Face oneMinute = face(model);
     ASSERT_TRUE(waitForFace(window, oneMinute)) << "the window's timer does not read 01:00";
-    press(window, model, {QStringLiteral("playPauseButton")});
+    // The play button stands where the column above it puts it, which the quote decides: it is
+    // found by its disc in each window.
+    const std::optional<QPoint> play = findPrimaryControl(settledCapture(window), oneMinute.play.width());
+    ASSERT_TRUE(play.has_value()) << "no play button in the window";
+    ASSERT_TRUE(click(window, *play));
+    model.click(oneMinute.play.center());
     // The model's timer counts its ticks, so its events are let run all the while.
     ASSERT_TRUE(settleUntil(model, [&] { return model.app().timerManager().sessionsCompleted() == 1; }, 90000));
     ASSERT_TRUE(waitForOutput(QStringLiteral("✅ Timer completed: FOCUS"), 20000)) << output().toStdString();
@@ -281,14 +288,15 @@ TEST_F(SettingsEndToEndTest, ACompletedPeriodShowsInTheStatisticsAndTheGreetingN
     const QRect overview = model.rect({QStringLiteral("overviewCard")});
     // The period's banners come and go at the same pace in both windows.
     ASSERT_TRUE(settleUntil(model, [&] { return !model.app().notificationService().showingBanner(); }, 30000));
-    EXPECT_TRUE(waitForLook(window, model.grab(), overview, 15000)) << "the overview does not show the session";
+    EXPECT_TRUE(waitForLook(window, model.grab(), overview, QStringLiteral("overview"), 15000))
+        << "the overview does not show the session";
     const std::optional<int> badgeShift = bringIntoView(window, model, {QStringLiteral("achievementBadge")});
     ASSERT_TRUE(badgeShift.has_value()) << "the first badge does not show, or shows locked";
 
     // A name on the profile page; back to the clock.
     press(window, model, {QStringLiteral("row.profile")});
     press(window, model, {QStringLiteral("profileCard"), QStringLiteral("editButton")});
-    ASSERT_TRUE(waitForLook(window, model.grab(), model.rect({QStringLiteral("nameField")})))
+    ASSERT_TRUE(waitForLook(window, model.grab(), model.rect({QStringLiteral("nameField")}), QStringLiteral("name field")))
         << "the profile's editor did not open";
     press(window, model, {QStringLiteral("nameField")});
     // No window manager gives the window the keyboard: it is handed over first.
@@ -296,7 +304,7 @@ TEST_F(SettingsEndToEndTest, ACompletedPeriodShowsInTheStatisticsAndTheGreetingN
     run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
                                     QStringLiteral("Ana")});
     model.type(QStringLiteral("Ana"));
-    EXPECT_TRUE(waitForLook(window, model.grab(), model.rect({QStringLiteral("nameField")})))
+    EXPECT_TRUE(waitForLook(window, model.grab(), model.rect({QStringLiteral("nameField")}), QStringLiteral("name field")))
         << "the name field does not read Ana";
     press(window, model, {QStringLiteral("saveButton")});
     EXPECT_TRUE(waitFor([&] { return stored(QStringLiteral("userName")) == QJsonValue(QStringLiteral("Ana")); }, 5000));
@@ -312,7 +320,7 @@ TEST_F(SettingsEndToEndTest, ACompletedPeriodShowsInTheStatisticsAndTheGreetingN
         model.app().greetingManager().updateGreeting(true);
         model.settle();
         ASSERT_TRUE(model.app().greetingManager().currentGreeting().contains(QStringLiteral("Ana")));
-        named = findNear(capture(window), model.grab(), greeting, 30).has_value();
+        named = findNear(capture(window), greeting, model.grab(), greeting, 2, 30).has_value();
     }
     EXPECT_TRUE(named) << "the window's greeting is none of those that name Ana";
 }

@@ -1,6 +1,7 @@
 #include "WindowModel.h"
 
 #include "TestEnvironment.h"
+#include "Timeouts.h"
 #include "app/VorelaTimerApp.h"
 #include "shell/WindowManager.h"
 #include "platform/HostWindow.h"
@@ -59,7 +60,7 @@ QQuickItem* findNamed(QObject* root, const QString& name, QSet<QObject*>& seen)
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaled(timeoutMs));
     while (!condition()) {
         if (deadline.hasExpired())
             return false;

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <vector>
 
 using namespace vorela;
 using vorela::testing::DatabaseFixture;
@@ -12,6 +13,37 @@ using vorela::testing::DatabaseFixture;
 namespace {
 
 constexpr double kHour = 3600;
+
+// Forwards to the world's scheduler and notes every delay asked for. A task asked for now or
+// for the past is noted and dropped: one that re-arms itself at once then fails the test
+// instead of spinning it.
+class DelayLog final : public Scheduler {
+public:
+    explicit DelayLog(Scheduler& inner)
+        : m_inner(inner)
+    {
+    }
+    ScheduledTask post(QObject* context, std::function<void()> task) override
+    {
+        return m_inner.post(context, std::move(task));
+    }
+    ScheduledTask postAfter(double seconds, QObject* context, std::function<void()> task) override
+    {
+        delays.push_back(seconds);
+        if (!(seconds > 0))
+            return {};
+        return m_inner.postAfter(seconds, context, std::move(task));
+    }
+    ScheduledTask repeating(double interval, QObject* context, std::function<void()> task) override
+    {
+        return m_inner.repeating(interval, context, std::move(task));
+    }
+
+    std::vector<double> delays;
+
+private:
+    Scheduler& m_inner;
+};
 
 class DayChangeTest : public DatabaseFixture {
 protected:
@@ -30,6 +62,8 @@ protected:
 
     QDateTime localNow() const { return clock.now().toTimeZone(clock.timeZone()); }
 
+    DelayLog delays{scheduler};
+    ScopedScheduler scopedDelays{delays};
     std::unique_ptr<StatsManager> stats;
     std::unique_ptr<TimerManager> timer;
     std::unique_ptr<QSignalSpy> todayChanges;
@@ -194,6 +228,58 @@ TEST_F(DayChangeTest, APeriodEndingAfterMidnightCountsForTheDayItStarted)
     settle(TimerManager::skipDebounceInterval);
     EXPECT_EQ(stats->todayFocusSessionCount(), 1);
     EXPECT_EQ(timer->sessionsCompleted(), 1);
+}
+
+class UnknownZoneTest : public DayChangeTest {
+protected:
+    // 22:00 UTC, already tomorrow in Berlin.
+    UnknownZoneTest()
+    {
+        clock.setNow(utc(QDate(2026, 3, 10), QTime(22, 0)));
+        clock.setTimeZone(QTimeZone("Mars/Olympus"));
+    }
+    static QDateTime utc(QDate date, QTime time) { return QDateTime(date, time, QTimeZone::utc()); }
+};
+
+TEST_F(UnknownZoneTest, DaysAreUtcDaysAndTheDayTaskWaitsForUtcMidnight)
+{
+    ASSERT_FALSE(QTimeZone("Mars/Olympus").isValid());
+    storeSession(utc(QDate(2026, 3, 9), QTime(23, 30))); // 00:30 on the 10th in Berlin
+    storeSession(utc(QDate(2026, 3, 10), QTime(0, 30)));
+    storeSession(utc(QDate(2026, 3, 10), QTime(21, 0))); // the 10th in UTC, the 10th in Berlin too
+    start();
+    EXPECT_EQ(clock.today(), QDate(2026, 3, 10));
+    EXPECT_EQ(stats->todayFocusSessionCount(), 2);
+    EXPECT_EQ(timer->sessionsCompleted(), 2);
+    ASSERT_FALSE(delays.delays.empty()) << "the day task is armed";
+    EXPECT_EQ(delays.delays.front(), 2 * kHour) << "for the next UTC midnight";
+    EXPECT_EQ(scheduler.pendingCount(), 1);
+    EXPECT_EQ(log.count(QStringLiteral("⚠️ Time zone unknown: local times are UTC")), 1);
+
+    settle(2 * kHour - 1);
+    EXPECT_EQ(todayChanges->count(), 0);
+    settle(1);
+    EXPECT_EQ(todayChanges->count(), 1);
+    EXPECT_TRUE(log.contains(QStringLiteral("📅 New day: 2026-03-11")));
+    EXPECT_EQ(timer->sessionsCompleted(), 0);
+    EXPECT_EQ(delays.delays.back(), 24 * kHour);
+    EXPECT_EQ(scheduler.pendingCount(), 1);
+    for (const double delay : delays.delays)
+        EXPECT_GT(delay, 0) << "nothing is armed for now or the past";
+}
+
+TEST_F(DayChangeTest, AClockWithoutAValidInstantArmsNoDayTask)
+{
+    clock.setNow(QDateTime());
+    start();
+    EXPECT_EQ(delays.delays, std::vector<double>{});
+    EXPECT_EQ(log.startingWith(QStringLiteral("⚠️ No next midnight")).size(), 1);
+    EXPECT_EQ(scheduler.pendingCount(), 0);
+
+    // A jump to a real instant arms it again.
+    clock.setNow(berlin(QDate(2026, 3, 10), QTime(23, 0)));
+    settle();
+    EXPECT_EQ(delays.delays, std::vector<double>{kHour});
 }
 
 } // namespace

@@ -1,8 +1,13 @@
+#include "LogCapture.h"
+#include "TestEnvironment.h"
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace vorela;
+using vorela::testing::LogCapture;
 
 namespace {
 QDateTime local(const QTimeZone& zone, int y, int m, int d, int h = 0, int min = 0)
@@ -107,4 +112,41 @@ TEST(Clock, SecondsToNextMinuteReachesJustPastTheWholeMinute)
     // Without a usable instant it falls back to a minute.
     clock.setNow(QDateTime());
     EXPECT_NEAR(secondsToNextMinute(clock), 60.002, 1e-9);
+}
+
+TEST(Clock, AZoneTheZoneDataDoesNotHoldMeansUtcAndSaysSoOnce)
+{
+    const QTimeZone unknown("Mars/Olympus");
+    ASSERT_FALSE(unknown.isValid());
+    LogCapture log;
+    // 23:30 UTC: already tomorrow in most zones east of it.
+    FakeClock clock(QDateTime(QDate(2026, 3, 10), QTime(23, 30), QTimeZone::utc()), unknown);
+    EXPECT_EQ(clock.timeZone(), QTimeZone::utc());
+    EXPECT_EQ(clock.now().offsetFromUtc(), 0);
+    EXPECT_EQ(clock.now().time(), QTime(23, 30));
+    EXPECT_EQ(clock.today(), QDate(2026, 3, 10));
+    EXPECT_EQ(clock.startOfDay(QDate(2026, 3, 11)), QDateTime(QDate(2026, 3, 11), QTime(0, 0), QTimeZone::utc()));
+    EXPECT_EQ(clock.addDays(clock.now(), 1), QDateTime(QDate(2026, 3, 11), QTime(23, 30), QTimeZone::utc()));
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Time zone unknown: local times are UTC")});
+
+    // Known again, the zone holds; unknown once more, it is said again.
+    clock.setTimeZone(QTimeZone("Asia/Tokyo"));
+    EXPECT_EQ(clock.today(), QDate(2026, 3, 11));
+    clock.setTimeZone(unknown);
+    EXPECT_EQ(clock.today(), QDate(2026, 3, 10));
+    EXPECT_EQ(log.lines().size(), 2);
+}
+
+TEST(SystemClock, AMistypedTzMeansUtcAndTheLineNamesIt)
+{
+    vorela::testing::TestEnvironment env;
+    env.setTimeZone("Mars/Olympus");
+    LogCapture log;
+    SystemClock clock;
+    EXPECT_EQ(clock.timeZone(), QTimeZone::utc());
+    const QDateTime now = clock.now();
+    EXPECT_EQ(now.offsetFromUtc(), 0);
+    EXPECT_LE(std::abs(now.secsTo(QDateTime::currentDateTimeUtc())), 5);
+    EXPECT_EQ(clock.startOfToday(), QDateTime(now.date(), QTime(0, 0), QTimeZone::utc()));
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Time zone \"Mars/Olympus\" unknown: local times are UTC")});
 }

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "TestEnvironment.h"
+#include "platform/Clock.h"
 #include "platform/UserDefaults.h"
 
 #include <QDir>
@@ -131,6 +132,7 @@ TEST(UserDefaults, UnreadableFileIsMovedAsideAndAFreshStoreStarts)
         QByteArray content;
     } cases[] = {
         {"not JSON", QByteArray("{\"soundVolume\": {\"type\": \"double\", ")},
+        {"empty", QByteArray()},
         {"not an object", QByteArray("[1, 2]")},
     };
     for (const auto& c : cases) {
@@ -190,6 +192,13 @@ TEST(UserDefaults, UnreadableEntryIsDroppedAloneAndTheOriginalCopiedAsideBeforeT
          R"({"soundVolume": {"type": "integer", "value": "35"}, "accent": {"type": "colour", "value": 1},)"
          R"( "userName": {"type": "string", "value": "Zoë"}, "legacy": 7})",
          {QStringLiteral("accent"), QStringLiteral("legacy")}},
+        {"a value its type cannot decode, for each stored type",
+         R"({"soundVolume": {"type": "integer", "value": "35"}, "userName": {"type": "string", "value": "Zoë"},)"
+         R"( "badData": {"type": "data", "value": "*not base64*"}, "badDate": {"type": "date", "value": "soon"},)"
+         R"( "badDouble": {"type": "double", "value": "loud"}, "badInteger": {"type": "integer", "value": "35x"},)"
+         R"( "badList": {"type": "stringArray", "value": ["a", 1]}, "badString": {"type": "string", "value": 5}})",
+         {QStringLiteral("badData"), QStringLiteral("badDate"), QStringLiteral("badDouble"),
+          QStringLiteral("badInteger"), QStringLiteral("badList"), QStringLiteral("badString")}},
     };
     for (const auto& c : cases) {
         TestEnvironment env;
@@ -236,6 +245,51 @@ TEST(UserDefaults, UnreadableEntryIsDroppedAloneAndTheOriginalCopiedAsideBeforeT
             EXPECT_FALSE(restarted.contains(key)) << c.what << " " << key.toStdString();
         EXPECT_TRUE(log.lines().isEmpty()) << c.what << ": the rewritten file reads cleanly";
     }
+}
+
+TEST(UserDefaults, AFileWhoseCopyAsideFailsIsNotRewrittenUntilALaterStartCanCopyIt)
+{
+    TestEnvironment env;
+    FakeClock clock(QDateTime(QDate(2026, 3, 10), QTime(9, 30, 5), QTimeZone::utc()));
+    ScopedClock scopedClock(clock);
+    const QString path = storePath(env);
+    const QByteArray original =
+        R"({"soundVolume": {"type": "integer", "value": "35"}, "accent": {"type": "colour", "value": 1}})";
+    writeFile(path, original);
+    // A folder stands where the copy would go.
+    const QString aside = path + QStringLiteral(".corrupt-20260310T093005Z");
+    ASSERT_TRUE(QDir().mkpath(aside));
+
+    LogCapture log;
+    {
+        UserDefaults defaults(path);
+        log.clear();
+        defaults.setInteger(QStringLiteral("soundVolume"), 40);
+        EXPECT_EQ(defaults.integerForKey(QStringLiteral("soundVolume")), 40) << "the change is kept in memory";
+        EXPECT_EQ(contents(path).toStdString(), original.toStdString()) << "without a copy the file is not rewritten";
+        ASSERT_EQ(log.lines().size(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+        const QString line = log.lines().first();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("❌ "))) << line.toStdString();
+        EXPECT_TRUE(line.contains(path)) << line.toStdString();
+        EXPECT_TRUE(line.contains(aside)) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("kept for this run only"))) << line.toStdString();
+        EXPECT_TRUE(QDir(aside).isEmpty());
+    }
+
+    ASSERT_TRUE(QDir(aside).removeRecursively());
+    log.clear();
+    {
+        UserDefaults restarted(path);
+        EXPECT_EQ(restarted.integerForKey(QStringLiteral("soundVolume")), 35) << "the last run wrote nothing";
+        restarted.setInteger(QStringLiteral("soundVolume"), 40);
+        EXPECT_EQ(contents(aside).toStdString(), original.toStdString()) << "the copy is made now";
+        EXPECT_EQ(log.startingWith(QStringLiteral("💾 ")).size(), 1);
+    }
+    log.clear();
+    UserDefaults reread(path);
+    EXPECT_EQ(reread.integerForKey(QStringLiteral("soundVolume")), 40) << "and then the file is rewritten";
+    EXPECT_FALSE(reread.contains(QStringLiteral("accent")));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(UserDefaults, UnwritableFolderKeepsTheValueInMemory)

@@ -30,6 +30,7 @@ public:
         , clock(now.toUTC(), zone)
         , scheduler(&clock)
     {
+        requireZoneData();
     }
     FakeWorld(const FakeWorld&) = delete;
     FakeWorld& operator=(const FakeWorld&) = delete;
@@ -74,6 +75,17 @@ public:
     LogCapture log;
 
 private:
+    // Without zone data every named zone is invalid and local days do not exist: dozens of tests
+    // would fail and some would wait for a midnight that never comes. Stop at once instead. A
+    // test may still give the world a zone the data does not hold, on purpose.
+    static void requireZoneData()
+    {
+        static const bool present = defaultZone().isValid();
+        if (!present)
+            qFatal("The time zone data holds no \"Europe/Berlin\": the tests need it. Install the "
+                   "package tzdata (scripts/install-deps --tests does).");
+    }
+
     void runDue()
     {
         queue.runAll();

@@ -24,6 +24,8 @@ public:
 
     // Sets TZ (for instance "Europe/Berlin") for the process until this object goes.
     void setTimeZone(const QByteArray& zone);
+    // Leaves the folder behind when this object goes, for a failed test's evidence.
+    void keep() { m_dir.setAutoRemove(false); }
 
 private:
     QTemporaryDir m_dir;

@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "Timeouts.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -84,7 +85,7 @@ std::optional<QByteArray> runProgram(const QString& program, const QStringList& 
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(scaled(timeoutMs));
     while (!condition()) {
         if (deadline.hasExpired())
             return false;

@@ -4,6 +4,7 @@
 #include "RecordingServer.h"
 
 #include "LogCapture.h"
+#include "Timeouts.h"
 #include "TestEnvironment.h"
 #include "platform/SystemNotifier.h"
 #include "platform/UserDefaults.h"
@@ -183,7 +184,7 @@ TEST_F(NotificationBusTest, NoServerOnTheBusMeansDeniedAtOnceAndFailedRequests)
     elapsed.start();
     auto service = makeService(notifier);
     ASSERT_TRUE(waitUntil([&] { return service->permissionStatus() != NotificationAuthorizationStatus::notDetermined; }, 2500));
-    EXPECT_LT(elapsed.elapsed(), 2000);
+    EXPECT_LT(elapsed.elapsed(), scaled(2000));
     EXPECT_EQ(service->permissionStatus(), NotificationAuthorizationStatus::denied);
     EXPECT_FALSE(service->permissionGranted());
 
@@ -211,11 +212,11 @@ TEST_F(NotificationBusTest, AHungServerNeverBlocksTheMainThread)
     QElapsedTimer elapsed;
     elapsed.start();
     auto service = makeService(notifier);
-    EXPECT_LT(elapsed.elapsed(), 500); // construction does not wait for the server
+    EXPECT_LT(elapsed.elapsed(), scaled(500)); // construction does not wait for the server
     ASSERT_TRUE(waitUntil([&] { return service->permissionStatus() != NotificationAuthorizationStatus::notDetermined; }, 4000));
     EXPECT_EQ(service->permissionStatus(), NotificationAuthorizationStatus::denied);
     EXPECT_GE(elapsed.elapsed(), 1500); // it was the timeout that decided
-    EXPECT_LT(elapsed.elapsed(), 3500);
+    EXPECT_LT(elapsed.elapsed(), scaled(3500));
     EXPECT_GE(ticks, 10); // the event loop ran all along
 
     // A request sent to the hung server fails when the call times out.
@@ -224,10 +225,10 @@ TEST_F(NotificationBusTest, AHungServerNeverBlocksTheMainThread)
     notifier.add(NotificationRequest{QStringLiteral("timer_y"), QStringLiteral("t"), QStringLiteral("b"),
                                      QStringLiteral("TIMER_COMPLETE"), true, 0.1},
                  nullptr, [&](const std::optional<QString>& e) { error = e.value_or(QStringLiteral("no error")); });
-    EXPECT_LT(elapsed.elapsed(), 100);
+    EXPECT_LT(elapsed.elapsed(), scaled(100));
     ASSERT_TRUE(waitUntil([&] { return error.has_value(); }, 4000));
     EXPECT_NE(*error, QStringLiteral("no error"));
-    EXPECT_LT(elapsed.elapsed(), 3500);
+    EXPECT_LT(elapsed.elapsed(), scaled(3500));
 }
 
 // dunst, a real notification server, under an X display of the test's own.
@@ -330,7 +331,7 @@ TEST_F(DunstTest, WhenTheServerGoesAwayARequestFailsWithALogLine)
     elapsed.start();
     service->sessionCompleted(TimerMode::shortBreak, 300, true);
     ASSERT_TRUE(waitUntil([&] { return !log.startingWith(QStringLiteral("📢 Error scheduling timer notification: ")).isEmpty(); }, 3000));
-    EXPECT_LT(elapsed.elapsed(), 2500);
+    EXPECT_LT(elapsed.elapsed(), scaled(2500));
 
     // A service made now finds nobody and is denied.
     auto later = makeService(notifier);
