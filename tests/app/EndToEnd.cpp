@@ -290,6 +290,38 @@ bool EndToEndTest::click(const QString& window, QPoint point) const
     return process.waitForFinished(scaled(10000)) && process.exitCode() == 0;
 }
 
+bool EndToEndTest::pressAndHold(const QString& window, QPoint point, double seconds) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+                   QString::number(point.y()), QStringLiteral("mousedown"), QStringLiteral("1"),
+                   QStringLiteral("sleep"), QString::number(seconds), QStringLiteral("mouseup"), QStringLiteral("1")});
+    return process.waitForFinished(scaled(10000)) && process.exitCode() == 0;
+}
+
+bool EndToEndTest::drag(const QString& window, QPoint point, QPoint by, int steps) const
+{
+    // The steps relative to the pointer: the window may move under it.
+    QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(point.x()),
+                          QString::number(point.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
+    steps = std::max(steps, 1);
+    QPoint done;
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint next = by * step / steps;
+        const QPoint delta = next - done;
+        done = next;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mousemove_relative")
+                  << QStringLiteral("--") << QString::number(delta.x()) << QString::number(delta.y());
+    }
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mouseup") << QStringLiteral("1");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(scaled(10000)) && process.exitCode() == 0;
+}
+
 bool EndToEndTest::isFrameless(const QString& window) const
 {
     // "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = flags, functions, decorations, input mode, status"; the

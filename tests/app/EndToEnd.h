@@ -80,6 +80,12 @@ protected:
     QImage settledCapture(const QString& window, const QRect& rect = QRect(), int timeoutMs = 5000) const;
     // Moves the pointer to `point` in the window's coordinates and clicks the left button.
     bool click(const QString& window, QPoint point) const;
+    // Presses the left button at `point` in the window's coordinates, holds it for `seconds`
+    // without moving and lets it go.
+    bool pressAndHold(const QString& window, QPoint point, double seconds) const;
+    // Presses the left button at `point` in the window's coordinates, moves the pointer by `by`
+    // on the screen in `steps` even steps with the button held, and lets it go there.
+    bool drag(const QString& window, QPoint point, QPoint by, int steps = 10) const;
     // Whether the window asks for no decoration (the Motif hints' decorations field is 0).
     bool isFrameless(const QString& window) const;
     // Waits until the window, settled, shows within `reach` pixels of `rect` what `expected`

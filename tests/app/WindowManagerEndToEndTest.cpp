@@ -1,0 +1,157 @@
+// The window under a real window manager, worked with the pointer: a drag on the background
+// moves the window (the full layout and the compact panel) by the drag, while presses and drags
+// on controls work the controls and leave the window where it is. The controls are found in a
+// model of the window (WindowModel), as in the settings' tests.
+#include "EndToEnd.h"
+#include "WindowModel.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QQuickItem>
+
+#include <optional>
+
+using vorela::testing::EndToEndTest;
+using vorela::testing::waitFor;
+using vorela::testing::WindowModel;
+
+namespace {
+
+class WindowManagerEndToEndTest : public EndToEndTest {
+protected:
+    void SetUp() override { startServer({"xdotool", "import"}); }
+
+    // Clicks the model's control at `path` in both windows, in the program's once it shows the
+    // control where the model has it.
+    bool press(const QString& window, WindowModel& model, const QStringList& path)
+    {
+        const QString name = path.join(QLatin1Char('/'));
+        const std::optional<QPoint> point = model.centre(path);
+        if (!point) {
+            ADD_FAILURE() << name.toStdString() << " is not in the model";
+            return false;
+        }
+        const std::optional<QPoint> clicked = clickWhenShown(window, model.grab(), model.rect(path), *point, name);
+        model.click(*point);
+        return clicked.has_value();
+    }
+
+    // Waits until the window's top-left corner on the screen is `expected`, give or take a pixel.
+    bool waitForPlace(const QString& window, QPoint expected, int timeoutMs = 5000) const
+    {
+        return waitFor([&] { return (geometry(window).topLeft() - expected).manhattanLength() <= 1; }, timeoutMs);
+    }
+
+    std::optional<qint64> storedVolume() const
+    {
+        // Integers are kept as text: {"type": "integer", "value": "70"}.
+        bool ok = false;
+        const qint64 volume =
+            storedPreferences().value(u"soundVolume").toObject().value(u"value").toString().toLongLong(&ok);
+        return ok ? std::optional<qint64>(volume) : std::nullopt;
+    }
+
+    // A place in the full layout where no control is: the left margin, half-way down.
+    static constexpr QPoint fullBackground{30, 425};
+};
+
+// The settings' sidebar row opens its page on a long click, and the volume slider's thumb follows
+// a drag, while the window stays where it is.
+TEST_F(WindowManagerEndToEndTest, ALongClickOpensAPageAndTheVolumeThumbDragsWithTheWindowStill)
+{
+    launch(app);
+    const QString window = waitForFullWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    WindowModel model;
+    ASSERT_TRUE(press(window, model, {QStringLiteral("settingsButton")})) << "the gear does not show";
+    const QImage settings = model.grab();
+    ASSERT_TRUE(waitForLook(window, settings, model.rect({QStringLiteral("sidebar")}), QStringLiteral("sidebar")))
+        << "no settings screen";
+    const QPoint place = geometry(window).topLeft();
+
+    const QStringList soundsRow{QStringLiteral("row.sounds")};
+    const std::optional<QPoint> row = model.centre(soundsRow);
+    ASSERT_TRUE(row.has_value());
+    ASSERT_TRUE(pressAndHold(window, *row, 0.3));
+    model.click(*row);
+    const QStringList slider{QStringLiteral("volumeSlider")};
+    ASSERT_TRUE(waitForLook(window, model.grab(), model.rect(slider), QStringLiteral("volume slider")))
+        << "the long click did not open the sounds page";
+    EXPECT_EQ(geometry(window).topLeft(), place) << "the long click moved the window";
+
+    ASSERT_EQ(storedVolume().value_or(70), 70);
+    const std::optional<QPoint> thumb = model.centre({QStringLiteral("volumeSlider"), QStringLiteral("thumb")});
+    ASSERT_TRUE(thumb.has_value());
+    ASSERT_TRUE(drag(window, *thumb, QPoint(-200, 0)));
+    // 200 of the track's pixels, about 600 at this size, are a third of the range.
+    EXPECT_TRUE(waitFor([&] { return storedVolume().value_or(70) < 55; }, 5000))
+        << "the volume is " << storedVolume().value_or(-1);
+    EXPECT_EQ(geometry(window).topLeft(), place) << "the drag on the thumb moved the window";
+}
+
+// A quick click on the background leaves nothing following the pointer, and a drag there
+// moves the window by the drag.
+TEST_F(WindowManagerEndToEndTest, ADragOnTheBackgroundMovesTheWindowAndAClickDoesNot)
+{
+    launch(app);
+    const QString window = waitForFullWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    ASSERT_TRUE(waitFor([&] { return !settledCapture(window).isNull(); }, 10000));
+    const QPoint place = geometry(window).topLeft();
+
+    ASSERT_TRUE(click(window, fullBackground));
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                                    QStringLiteral("150"), QStringLiteral("90")});
+    // A move left hanging by the click would take the window along with the pointer, and the
+    // drag below would start from elsewhere.
+    ASSERT_TRUE(drag(window, fullBackground, QPoint(120, 80)));
+    EXPECT_TRUE(waitForPlace(window, place + QPoint(120, 80)))
+        << "the window is at " << geometry(window).x() << ", " << geometry(window).y() << ", not "
+        << place.x() + 120 << ", " << place.y() + 80;
+    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                                    QStringLiteral("-200"), QStringLiteral("-100")});
+    EXPECT_TRUE(waitForPlace(window, place + QPoint(120, 80))) << "the window followed the pointer after the release";
+}
+
+TEST_F(WindowManagerEndToEndTest, ADragOnTheCompactPanelsBackgroundMovesIt)
+{
+    launch(app);
+    const QString window = waitForFullWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    WindowModel model;
+    ASSERT_TRUE(press(window, model, {QStringLiteral("compactButton")})) << "the compact button does not show";
+    ASSERT_TRUE(waitFor([&] { return geometry(window).size() == QSize(450, 280); }, 10000)) << "no compact panel";
+    ASSERT_TRUE(waitFor([&] { return !settledCapture(window).isNull(); }, 10000));
+    const QPoint place = geometry(window).topLeft();
+    // Left of the time, below the expand button.
+    ASSERT_TRUE(drag(window, QPoint(40, 140), QPoint(-100, -60)));
+    EXPECT_TRUE(waitForPlace(window, place + QPoint(-100, -60)))
+        << "the panel is at " << geometry(window).x() << ", " << geometry(window).y();
+}
+
+TEST_F(WindowManagerEndToEndTest, CancelClosesTheSoundSheetWithTheWindowStill)
+{
+    launch(app);
+    const QString window = waitForFullWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    WindowModel model;
+    const QImage closed = model.grab();
+    ASSERT_TRUE(press(window, model, {QStringLiteral("soundButton")})) << "the sound button does not show";
+    const QStringList cancel{QStringLiteral("cancelButton")};
+    ASSERT_TRUE(waitForLook(window, model.grab(), model.rect(cancel), QStringLiteral("cancel button")))
+        << "no sound sheet";
+    const QPoint place = geometry(window).topLeft();
+    // Held a moment, as a hand clicks.
+    const std::optional<QPoint> cancelPoint = model.centre(cancel);
+    ASSERT_TRUE(cancelPoint.has_value());
+    ASSERT_TRUE(pressAndHold(window, *cancelPoint, 0.2));
+    model.click(*cancelPoint);
+    // The control bar shows again as it does with no sheet over it.
+    EXPECT_TRUE(waitForLook(window, closed, model.rect({QStringLiteral("soundButton")}), QStringLiteral("no sheet")))
+        << "the sheet is still open";
+    const QQuickItem* layer = model.find({QStringLiteral("soundSheetLayer")});
+    EXPECT_TRUE(layer && !layer->isVisible()) << "the model's sheet is still open";
+    EXPECT_EQ(geometry(window).topLeft(), place) << "Cancel moved the window";
+}
+
+} // namespace
