@@ -204,12 +204,13 @@ void QuickHostWindow::raise()
 
 bool QuickHostWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The type first: while the window is being destroyed it is no longer a QQuickWindow.
+    // Compared as objects: while the window is being destroyed it is no longer a QQuickWindow.
+    if (!m_window || watched != static_cast<QObject*>(m_window.data()))
+        return HostWindow::eventFilter(watched, event);
     const QEvent::Type type = event->type();
-    if (type == QEvent::Expose && m_window && watched == static_cast<QObject*>(m_window.data()))
+    if (type == QEvent::Expose)
         checkFrame();
-    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-        || !m_window || watched != static_cast<QObject*>(m_window.data()))
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return HostWindow::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (type) {
@@ -247,10 +248,10 @@ bool QuickHostWindow::handlePress(QMouseEvent* press)
 
 void QuickHostWindow::handleMove(const QMouseEvent* move)
 {
-    if (!m_backgroundPress || !m_window)
+    if (!m_backgroundPress)
         return;
     // A release that went elsewhere ends the drag too.
-    if (!move->buttons().testFlag(Qt::LeftButton)) {
+    if (!move->buttons().testFlag(Qt::LeftButton) || !m_movable) {
         m_backgroundPress.reset();
         return;
     }
