@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QQuickItem>
 
+#include <cstdlib>
 #include <optional>
 
 using vorela::testing::EndToEndTest;
@@ -49,6 +50,45 @@ protected:
         const qint64 volume =
             storedPreferences().value(u"soundVolume").toObject().value(u"value").toString().toLongLong(&ok);
         return ok ? std::optional<qint64>(volume) : std::nullopt;
+    }
+
+    // The window's frame on the screen: its content's place as the X server has it, widened by
+    // the decorations that the window manager reports. An empty rectangle when unknown.
+    QRect frame(const QString& window) const
+    {
+        const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+        const auto field = [&](const QString& name) {
+            for (const QString& line : info.split(QLatin1Char('\n')))
+                if (line.trimmed().startsWith(name))
+                    return line.section(QLatin1Char(':'), 1).trimmed().toInt();
+            return 0;
+        };
+        const QRect content(field(QStringLiteral("Absolute upper-left X")), field(QStringLiteral("Absolute upper-left Y")),
+                            field(QStringLiteral("Width")), field(QStringLiteral("Height")));
+        // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"; none for a frameless window.
+        const QStringList extents = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                                                  QStringLiteral("_NET_FRAME_EXTENTS")})
+                                        .section(QLatin1Char('='), 1)
+                                        .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (content.isEmpty())
+            return QRect();
+        if (extents.size() != 4)
+            return content;
+        return content.adjusted(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(),
+                                extents[1].trimmed().toInt(), extents[3].trimmed().toInt());
+    }
+
+    // Whether the window's frame stands in the middle of the 1920 x 1080 screen, to a pixel.
+    bool waitForCentredFrame(const QString& window, QSize content) const
+    {
+        return waitFor(
+            [&] {
+                const QRect f = frame(window);
+                const QPoint offCentre = f.center() - QRect(0, 0, 1920, 1080).center();
+                return !f.isEmpty() && f.size() != content && std::abs(offCentre.x()) <= 1
+                       && std::abs(offCentre.y()) <= 1;
+            },
+            5000);
     }
 
     // A place in the full layout where no control is: the left margin, half-way down.
@@ -152,6 +192,35 @@ TEST_F(WindowManagerEndToEndTest, CancelClosesTheSoundSheetWithTheWindowStill)
     const QQuickItem* layer = model.find({QStringLiteral("soundSheetLayer")});
     EXPECT_TRUE(layer && !layer->isVisible()) << "the model's sheet is still open";
     EXPECT_EQ(geometry(window).topLeft(), place) << "Cancel moved the window";
+}
+
+// The window manager draws a title bar and edges around the full window and none around the
+// compact panel; each stands in the middle of the screen with what the window manager draws.
+TEST_F(WindowManagerEndToEndTest, TheFullWindowIsCentredWithItsDecorations)
+{
+    launch(app);
+    const QString window = waitForFullWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    EXPECT_TRUE(waitForCentredFrame(window, QSize(1200, 850)))
+        << "the frame is at " << frame(window).x() << ", " << frame(window).y() << ", " << frame(window).width()
+        << " x " << frame(window).height();
+}
+
+TEST_F(WindowManagerEndToEndTest, TheCompactPanelIsCentredWithoutTheFullWindowsDecorations)
+{
+    launch(app);
+    const QString window = waitForFullWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    WindowModel model;
+    ASSERT_TRUE(press(window, model, {QStringLiteral("compactButton")})) << "the compact button does not show";
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const QRect f = frame(window);
+            return f == QRect(QPoint((1920 - 450) / 2, (1080 - 280) / 2), QSize(450, 280));
+        },
+        5000))
+        << "the panel is at " << frame(window).x() << ", " << frame(window).y() << ", " << frame(window).width()
+        << " x " << frame(window).height();
 }
 
 } // namespace
