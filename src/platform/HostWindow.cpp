@@ -260,6 +260,7 @@ void QuickHostWindow::handleMove(const QMouseEvent* move)
         if (travel.manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
             return;
         m_backgroundPress->moving = true;
+        emit movedByUser();
         // A Wayland client cannot place its window; the compositor moves it from here.
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
             m_backgroundPress.reset();

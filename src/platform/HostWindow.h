@@ -103,6 +103,8 @@ signals:
     // The outer frame changed its place or size, as when the window manager's decorations
     // arrive or go, which it reports only after the window is shown.
     void frameGeometryChanged();
+    // A drag on the background began to move the window.
+    void movedByUser();
 };
 
 // A HostWindow over a QQuickWindow. Each QQuickWindow has one, owned by the window.
@@ -225,6 +227,12 @@ public:
         emit frameGeometryChanged();
     }
     void emitActiveChanged() { emit activeChanged(); }
+    // As a drag on the background does.
+    void moveByUser(const QPoint& position)
+    {
+        emit movedByUser();
+        setFramePosition(position);
+    }
 
     int contentSizeChanges = 0;
     int minimumSizeChanges = 0;

@@ -74,6 +74,11 @@ void WindowManager::setWindow(HostWindow* window)
     // Connections to an earlier window stay, as they would for any observer of it.
     connect(window, &HostWindow::activeChanged, this, &WindowManager::enforceDarkAppearance);
     connect(window, &HostWindow::frameGeometryChanged, this, &WindowManager::frameGeometryChanged);
+    // Where the user puts the window, it stays.
+    connect(window, &HostWindow::movedByUser, this, [this] {
+        if (sender() == m_window.data())
+            m_placement.reset();
+    });
 }
 
 void WindowManager::frameGeometryChanged()

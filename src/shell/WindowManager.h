@@ -50,7 +50,7 @@ public:
     // none), keeping a window larger than the area at its left and bottom edges. The window
     // manager reports the frame's decorations late (after the window shows, or after they come
     // or go with the compact panel): while the window has the content size given here, it is
-    // centred again whenever its frame's size changes.
+    // centred again whenever its frame's size changes, until the user drags it elsewhere.
     void centerWindow();
     OptimalSize calculateOptimalSize() const;
     // The compact panel's size for the main screen.
@@ -71,6 +71,7 @@ private:
     void frameGeometryChanged();
 
     // How the window was last centred: its content size and the frame's size it was centred by.
+    // None once the user moved it.
     struct Placement {
         QSize contentSize;
         QSize frameSize;

@@ -91,6 +91,13 @@ protected:
             5000);
     }
 
+    // Whether the compact panel, frameless, stands in the middle of the screen.
+    bool waitForCentredPanel(const QString& window) const
+    {
+        const QRect centred(QPoint((1920 - 450) / 2, (1080 - 280) / 2), QSize(450, 280));
+        return waitFor([&] { return frame(window) == centred; }, 5000);
+    }
+
     // A place in the full layout where no control is: the left margin, half-way down.
     static constexpr QPoint fullBackground{30, 425};
 };
@@ -102,6 +109,8 @@ TEST_F(WindowManagerEndToEndTest, ALongClickOpensAPageAndTheVolumeThumbDragsWith
     launch(app);
     const QString window = waitForFullWindow();
     ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    // The window manager's decorations arrive after the window shows, and the window is centred again.
+    ASSERT_TRUE(waitForCentredFrame(window, QSize(1200, 850))) << "the window did not settle in the middle";
     WindowModel model;
     ASSERT_TRUE(press(window, model, {QStringLiteral("settingsButton")})) << "the gear does not show";
     const QImage settings = model.grab();
@@ -136,6 +145,8 @@ TEST_F(WindowManagerEndToEndTest, ADragOnTheBackgroundMovesTheWindowAndAClickDoe
     launch(app);
     const QString window = waitForFullWindow();
     ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    // The window manager's decorations arrive after the window shows, and the window is centred again.
+    ASSERT_TRUE(waitForCentredFrame(window, QSize(1200, 850))) << "the window did not settle in the middle";
     ASSERT_TRUE(waitFor([&] { return !settledCapture(window).isNull(); }, 10000));
     const QPoint place = geometry(window).topLeft();
 
@@ -158,9 +169,11 @@ TEST_F(WindowManagerEndToEndTest, ADragOnTheCompactPanelsBackgroundMovesIt)
     launch(app);
     const QString window = waitForFullWindow();
     ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    // The window manager's decorations arrive after the window shows, and the window is centred again.
+    ASSERT_TRUE(waitForCentredFrame(window, QSize(1200, 850))) << "the window did not settle in the middle";
     WindowModel model;
     ASSERT_TRUE(press(window, model, {QStringLiteral("compactButton")})) << "the compact button does not show";
-    ASSERT_TRUE(waitFor([&] { return geometry(window).size() == QSize(450, 280); }, 10000)) << "no compact panel";
+    ASSERT_TRUE(waitForCentredPanel(window)) << "no compact panel in the middle of the screen";
     ASSERT_TRUE(waitFor([&] { return !settledCapture(window).isNull(); }, 10000));
     const QPoint place = geometry(window).topLeft();
     // Left of the time, below the expand button.
@@ -174,6 +187,8 @@ TEST_F(WindowManagerEndToEndTest, CancelClosesTheSoundSheetWithTheWindowStill)
     launch(app);
     const QString window = waitForFullWindow();
     ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    // The window manager's decorations arrive after the window shows, and the window is centred again.
+    ASSERT_TRUE(waitForCentredFrame(window, QSize(1200, 850))) << "the window did not settle in the middle";
     WindowModel model;
     const QImage closed = model.grab();
     ASSERT_TRUE(press(window, model, {QStringLiteral("soundButton")})) << "the sound button does not show";

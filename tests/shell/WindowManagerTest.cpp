@@ -251,13 +251,18 @@ TEST_F(WindowManagerTest, CentresAgainByTheFrameTheWindowManagerReportsLate)
     }
 }
 
-TEST_F(WindowManagerTest, AWindowResizedByTheUserIsNotCentredAgain)
+TEST_F(WindowManagerTest, AWindowTheUserResizedOrMovedIsNotCentredAgain)
 {
     attach();
     window.setContentSize(QSize(1100, 800));
     window.setFramePosition(QPoint(20, 30));
     window.setTitleBarHeight(25);
     EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(20, 30));
+
+    apply(true, false);
+    window.moveByUser(QPoint(40, 50));
+    window.setTitleBarHeight(0);
+    EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(40, 50));
 }
 
 TEST_F(WindowManagerTest, LaterWindowIsConfiguredButGetsItsLayoutOnlyAtTheNextChange)
