@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,31 @@ TEST(QuickHostWindowTest, MovableBackgroundLeavesPressesToControls)
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(150, 50)); // background
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(150, 50));
     EXPECT_EQ(root->property("presses").toInt(), 1);
+}
+
+// Past the drag distance the background's drag moves the window, telling so once.
+TEST(QuickHostWindowTest, ABackgroundDragPastTheDragDistanceMovesTheWindowAndSaysSo)
+{
+    QQuickWindow window;
+    window.setGeometry(100, 100, 400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    HostWindow& host = *QuickHostWindow::forWindow(&window);
+    host.setMovableByBackground(true);
+    QSignalSpy moves(&host, &HostWindow::movedByUser);
+    const QPoint start = window.position();
+    const int near = QGuiApplication::styleHints()->startDragDistance() - 1;
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(200, 150));
+    QTest::mouseMove(&window, QPoint(200 + near, 150));
+    EXPECT_EQ(window.position(), start);
+    EXPECT_EQ(moves.count(), 0);
+    QTest::mouseMove(&window, QPoint(200 + 40, 150 + 20));
+    EXPECT_EQ(window.position(), start + QPoint(40, 20));
+    // The window moved under the pointer: the point pressed is back under it.
+    QTest::mouseMove(&window, QPoint(200 + 10, 150 + 5));
+    EXPECT_EQ(window.position(), start + QPoint(50, 25));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(200 + 10, 150 + 5));
+    EXPECT_EQ(moves.count(), 1);
 }
 
 TEST(QuickHostWindowTest, ReportsAFrameThatMovedOrGrewAndNotOneThatStayed)
