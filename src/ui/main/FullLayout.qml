@@ -157,7 +157,7 @@ Item {
                 objectName: "greetingText"
                 anchors.fill: parent
                 w: layout.w
-                maximumWidth: layout.w - 2 * layout.barSide
+                maximumWidth: layout.w
             }
 
             // The greeting changes by the minute. While its text is hidden (pomodoro mode) it is

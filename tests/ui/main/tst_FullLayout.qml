@@ -194,6 +194,19 @@ TestCase {
         fuzzyCompare(centre, 1000 - 40 - 350 / 2, 1)
     }
 
+    // The centre stack has no side padding: a long greeting wraps at the window's width, not
+    // at the bar's.
+    function test_aLongGreetingWrapsAtTheWindowsWidth() {
+        personalise("Al Bo Cy Di Ed Fa Gu Hi Io Jo Ka Lu Mo Ni Ob Pa Qu Ro Su Ti Ul Vo Wu Xe Yo Za Ab Be Ci Do Eg Fi Go Ha Ik Ju")
+        TestApp.appModeManager.currentMode = Model.AppMode.clock
+        const layout = makeLayout({ w: 1000, h: 750 })
+        const label = part(layout, "greetingLabel")
+        verify(label.currentText.lineCount > 1, "the greeting fits on one line")
+        verify(label.width <= 1000, label.width)
+        const barSide = Sizing.atLeast(40, 0.05, 1000)
+        verify(label.width > 1000 - 2 * barSide, label.width + " wraps inside the bar's padding")
+    }
+
     function test_aSwitchOfAppModeExchangesTheFaces() {
         const layout = makeLayout()
         verify(part(layout, "timerFace").visible)
