@@ -172,7 +172,8 @@ QString NotificationService::sessionCompleteMessage(TimerMode mode, qint64 durat
 {
     switch (mode) {
     case TimerMode::focus:
-        return QStringLiteral("You focused for %1 minutes. Time for a well-deserved break!").arg(duration / 60);
+        return QStringLiteral("You focused for %1. Time for a well-deserved break!")
+            .arg(countWithUnit(duration / 60, QStringLiteral("minute"), QStringLiteral("minutes")));
     case TimerMode::shortBreak:
         return QStringLiteral("Short break complete. Ready to dive back into focused work?");
     case TimerMode::longBreak:

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "KitRules.h"
 #include "Symbols.h"
+#include "platform/Format.h"
 #include "platform/Log.h"
 
 #include "DesignTokens.h"
@@ -123,6 +124,16 @@ QVariantList KitHelpers::toggledSelection(const QVariantList& selection,
 bool KitHelpers::selectionContains(const QVariantList& selection, const QVariant& category) const
 {
     return selection.contains(category);
+}
+
+QString KitHelpers::unitFor(qint64 count, const QString& singular, const QString& plural) const
+{
+    return vorela::unitFor(count, singular, plural);
+}
+
+QString KitHelpers::countWithUnit(qint64 count, const QString& singular, const QString& plural) const
+{
+    return vorela::countWithUnit(count, singular, plural);
 }
 
 QColor KitHelpers::withOpacity(const QColor& color, double factor) const

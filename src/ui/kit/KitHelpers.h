@@ -45,6 +45,9 @@ public:
                                               const QVariant& category) const;
     Q_INVOKABLE bool selectionContains(const QVariantList& selection,
                                        const QVariant& category) const;
+    // A count's unit, and the count with it: the singular for exactly 1 (see platform/Format.h).
+    Q_INVOKABLE QString unitFor(qint64 count, const QString& singular, const QString& plural) const;
+    Q_INVOKABLE QString countWithUnit(qint64 count, const QString& singular, const QString& plural) const;
     Q_INVOKABLE QColor withOpacity(const QColor& color, double factor) const;
     Q_INVOKABLE QColor mixColors(const QColor& from, const QColor& to, double t) const;
 

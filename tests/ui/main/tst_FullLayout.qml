@@ -489,7 +489,7 @@ TestCase {
         recordFocusPeriods(1, 60)
         TestApp.appModeManager.currentMode = Model.AppMode.clock
         const layout = makeLayout()
-        const cards = [["todayCard", "TODAY", "1", "sessions"], ["streakCard", "STREAK", "1", "days"],
+        const cards = [["todayCard", "TODAY", "1", "session"], ["streakCard", "STREAK", "1", "day"],
                        ["totalCard", "TOTAL", "1h", "focused"]]
         for (const [name, title, value, subtitle] of cards) {
             const card = part(layout, name)
@@ -500,6 +500,9 @@ TestCase {
         recordFocusPeriods(1, 65)
         compare(findChild(part(layout, "totalCard"), "cardValue").text, "2h")
         compare(findChild(part(layout, "todayCard"), "cardValue").text, "2")
+        compare(findChild(part(layout, "todayCard"), "cardSubtitle").text, "sessions")
+        // Two periods on one day: still a streak of one day.
+        compare(findChild(part(layout, "streakCard"), "cardSubtitle").text, "day")
 
         settings().showGreetings = false
         verify(!part(layout, "clockStats").visible)
