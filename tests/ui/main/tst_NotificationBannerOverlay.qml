@@ -197,6 +197,37 @@ TestCase {
         verify(text.truncated)
     }
 
+    function test_aFlexibleSpaceKeepsTheTextsOffTheButtons_data() {
+        return [
+            { tag: "short", message: "Short break complete.", wraps: false },
+            { tag: "long", message: "A message long enough to run up to the buttons of a card of this width, ".repeat(2),
+              wraps: true },
+        ]
+    }
+
+    // Badge, texts, a flexible space of at least 8 and the buttons, 16 apart: the buttons stay
+    // at the trailing edge, and a long message wraps before it reaches them.
+    function test_aFlexibleSpaceKeepsTheTextsOffTheButtons(data) {
+        const page = makePage()
+        show(Model.NotificationBannerType.sessionComplete, "Focus Complete! 🎯", data.message, "Start Break",
+             "start_next_session")
+        const card = page.overlay.card
+        settle(card)
+        const texts = part(card, "texts")
+        const spacer = part(card, "textsButtonsSpacer")
+        const buttons = part(card, "buttons")
+        const right = (item) => item.mapToItem(card, item.width, 0).x
+        const left = (item) => item.mapToItem(card, 0, 0).x
+        fuzzyCompare(right(buttons), card.width - 20, 0.5)
+        verify(spacer.width >= 8, spacer.width)
+        fuzzyCompare(left(buttons) - right(texts), 16 + spacer.width + 16, 0.5)
+        compare(part(card, "messageText").lineCount > 1, data.wraps)
+        if (data.wraps)
+            fuzzyCompare(spacer.width, 8, 0.5)
+        else
+            verify(spacer.width > 8)
+    }
+
     function test_theActionRunsBeforeTheDismissalAndSparesTheNextBanner() {
         const page = makePage()
         show(Model.NotificationBannerType.sessionComplete, "First", "One", "Start Break", "start_next_session")
