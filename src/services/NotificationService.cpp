@@ -317,13 +317,14 @@ void NotificationService::presentBanner(const NotificationBanner& banner)
         m_activeBanners.append(banner);
         emit activeBannersChanged();
     } else {
-        show(banner);
+        show(banner, false);
     }
     saveRecentNotifications();
 }
 
-void NotificationService::show(const NotificationBanner& banner)
+void NotificationService::show(const NotificationBanner& banner, bool queued)
 {
+    m_currentBannerQueued = queued;
     setCurrentBanner(banner);
     setShowingBanner(true);
     Scheduler::current().postAfter(kBannerSeconds, this, [this, id = banner.id] {
@@ -342,6 +343,7 @@ void NotificationService::dismissBanner(const QString& bannerId)
             return;
     }
     setShowingBanner(false);
+    m_currentBannerQueued = false;
     setCurrentBanner(std::nullopt);
     m_inGap = true;
     m_gapTask.cancel();
@@ -355,7 +357,7 @@ void NotificationService::showNextQueuedBanner()
         return;
     const NotificationBanner next = m_activeBanners.takeFirst();
     emit activeBannersChanged();
-    show(next);
+    show(next, true);
 }
 
 void NotificationService::markAsRead(const QUuid& bannerId)

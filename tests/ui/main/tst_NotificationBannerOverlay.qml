@@ -228,6 +228,38 @@ TestCase {
             verify(spacer.width > 8)
     }
 
+    // The service shows a banner at once when none is showing, and brings a waiting one inside
+    // the dismissal's animation: only that one slides in. Both slide out.
+    function test_onlyABannerFromTheQueueSlidesIn() {
+        const page = makePage()
+        Motion.animationsEnabled = true
+        try {
+            show(Model.NotificationBannerType.encouragement, "one", "first")
+            show(Model.NotificationBannerType.encouragement, "two", "second")
+            const first = page.overlay.card
+            verify(first)
+            compare(first.banner.title, "one")
+            const firstSlot = first.parent
+            compare(firstSlot.y, 20)
+            compare(firstSlot.opacity, 1)
+
+            TestApp.notificationService.dismissBanner()
+            verify(firstSlot.y > -firstSlot.height, "the first card jumped out")
+            tryVerify(() => firstSlot.y <= -firstSlot.height + 0.5 || !firstSlot.visible, 3000, "the first card slides out")
+
+            TestApp.advance(0.5)
+            const second = page.overlay.card
+            verify(second && second !== first)
+            compare(second.banner.title, "two")
+            const secondSlot = second.parent
+            verify(secondSlot.y < 20, "the waiting banner's card starts in its place")
+            tryCompare(secondSlot, "y", 20)
+            tryCompare(secondSlot, "opacity", 1)
+        } finally {
+            Motion.animationsEnabled = false
+        }
+    }
+
     function test_theActionRunsBeforeTheDismissalAndSparesTheNextBanner() {
         const page = makePage()
         show(Model.NotificationBannerType.sessionComplete, "First", "One", "Start Break", "start_next_session")
