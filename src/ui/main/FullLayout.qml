@@ -193,7 +193,6 @@ Item {
                 w: layout.w
                 h: layout.h
                 timeHeight: layout.clockFit.flexible
-                dropDistance: layout.h - clockPresence.y
             }
         }
     }

@@ -508,6 +508,24 @@ TestCase {
         verify(!part(layout, "clockStats").visible)
     }
 
+    // A completed period brings the cards, and a change of the statistics takes them away, at
+    // once: nothing animates a reload of the statistics.
+    function test_theCardsComeAndGoAtOnce() {
+        TestApp.appModeManager.currentMode = Model.AppMode.clock
+        const layout = makeLayout()
+        waitForRendering(layout)
+        Motion.animationsEnabled = true
+        const presence = part(layout, "statsPresence")
+        verify(!presence.visible)
+        recordFocusPeriods(1, 1)
+        verify(part(layout, "clockStats").visible)
+        compare(presence.phase, 0)
+        compare(presence.opacity, 1)
+        settings().showGreetings = false
+        verify(!presence.visible)
+        compare(presence.phase, 1)
+    }
+
     function test_cardsNeedAPeriodTodayAStreakOrAnHour_data() {
         return [
             { tag: "59 minutes two days ago", minutes: 59, shows: false },
