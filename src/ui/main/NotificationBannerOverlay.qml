@@ -21,6 +21,23 @@ Item {
     // Read-only for callers.
     property NotificationBannerView card: null
 
+    // The lowest a card reaches, its message on two lines: what lies under it cannot be
+    // clicked while it shows, so the layout keeps its controls below.
+    readonly property real cardsBottom: 20 + 32 + Math.max(48, titleProbe.implicitHeight + 4 + messageProbe.implicitHeight)
+
+    Text {
+        id: titleProbe
+        visible: false
+        text: "X"
+        font: DesignTokens.font(16, DesignTokens.fontWeightSemibold)
+    }
+    Text {
+        id: messageProbe
+        visible: false
+        text: "X\nX"
+        font: DesignTokens.font(14, DesignTokens.fontWeightRegular)
+    }
+
     anchors.fill: parent
 
     // A banner's place: it may slide in from above the top edge; it slides back out, then goes.

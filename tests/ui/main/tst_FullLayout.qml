@@ -4,6 +4,7 @@ import Vorela.Engine
 import Vorela.Kit
 import Vorela.Main
 import Vorela.TestHarness
+import "../kit/helpers.js" as Helpers
 
 // The full layout on the application's objects, with a plain bar in its bottom row.
 TestCase {
@@ -37,6 +38,11 @@ TestCase {
             greetingManager: TestApp.greetingManager
             controlBar: barComponent
         }
+    }
+
+    Component {
+        id: overlayComponent
+        NotificationBannerOverlay { notificationService: TestApp.notificationService }
     }
 
     Component {
@@ -432,6 +438,53 @@ TestCase {
             // The time shrinks with the ring.
             verify(part(layout, "timeText").font.pixelSize < Sizing.capped(72, 120, 0.11, data.w))
         }
+    }
+
+    function test_theControlsKeepBelowTheBannerAndTheRingKeepsItsSize_data() {
+        const sizes = [[1000, 605], [1000, 680], [1000, 750], [1100, 700], [1200, 850], [1400, 950], [1600, 1000]]
+        const rows = []
+        for (const quotes of [true, false]) {
+            for (const [w, h] of sizes)
+                rows.push({ tag: w + "x" + h + (quotes ? " with a long quote" : " without quotes"), w: w, h: h, quotes: quotes })
+        }
+        return rows
+    }
+
+    // From the smallest full window up, the pills lie below the lowest a banner card reaches,
+    // a message on two lines included, and the ring is as large as without that rule.
+    function test_theControlsKeepBelowTheBannerAndTheRingKeepsItsSize(data) {
+        personalise("Alexandria Konstantinopoulou-Wetherington")
+        settings().showQuotes = data.quotes
+        const overlay = createTemporaryObject(overlayComponent, testCase, { width: data.w, height: data.h })
+        verify(overlay.cardsBottom > 90)
+        const unruled = makeLayout({ w: data.w, h: data.h })
+        const layout = makeLayout({ w: data.w, h: data.h, bannerClearance: overlay.cardsBottom })
+        waitForRendering(layout)
+
+        const pills = span(layout, part(layout, "modePills"))
+        verify(pills.top >= overlay.cardsBottom - 1e-6, "pills at " + pills.top + " under a card down to " + overlay.cardsBottom)
+        const ring = part(layout, "timerRing")
+        verify(ring.diameter >= part(unruled, "timerRing").diameter - 1e-6,
+               "ring " + ring.diameter + " smaller than " + part(unruled, "timerRing").diameter)
+        const face = span(layout, part(layout, "timerFace"))
+        const bar = span(layout, part(layout, "standInBar"))
+        verify(pills.bottom <= face.top)
+        verify(face.bottom <= bar.top + 1e-6, face.bottom + " over the bar at " + bar.top)
+        if (data.quotes)
+            verify(span(layout, part(layout, "quoteRow")).bottom <= pills.top)
+
+        // The tallest card there is: its message on two lines.
+        TestApp.showBanner(Model.NotificationBannerType.sessionComplete, "Focus Complete! 🎯",
+                           "A message long enough to take two lines on the banner card. ".repeat(8),
+                           "Start Break", "start_next_session")
+        TestApp.settle()
+        const card = overlay.card
+        verify(card)
+        tryVerify(() => !Helpers.polishPending(testCase, card), 2000, "card laid out")
+        compare(findChild(card, "messageText").lineCount, 2)
+        const cardBottom = card.mapToItem(testCase, 0, card.height).y
+        fuzzyCompare(cardBottom, overlay.cardsBottom, 0.5)
+        verify(cardBottom <= pills.top + 1e-6)
     }
 
     function test_theFiguresOfToday() {
