@@ -66,6 +66,16 @@ bool KitHelpers::symbolOnDisc(const QString& name) const
     return kit::symbolOnDisc(name);
 }
 
+QStringList KitHelpers::symbolNames() const
+{
+    return kit::knownSymbolNames();
+}
+
+bool KitHelpers::symbolIsGlyph(const QString& name) const
+{
+    return kit::symbolDrawing(name).plain();
+}
+
 int KitHelpers::symbolPixelSize(const QString& name, double size) const
 {
     return kit::symbolPixelSize(name, size);

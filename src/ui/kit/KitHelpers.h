@@ -32,6 +32,10 @@ public:
     Q_INVOKABLE QString symbol(const QString& name) const;
     Q_INVOKABLE int symbolRotation(const QString& name) const;
     Q_INVOKABLE bool symbolOnDisc(const QString& name) const;
+    // False for a symbol drawn beyond its glyph (an outline, a badge: see SymbolPainter).
+    Q_INVOKABLE bool symbolIsGlyph(const QString& name) const;
+    // Every name the symbol table knows, in its order.
+    Q_INVOKABLE QStringList symbolNames() const;
     Q_INVOKABLE int symbolPixelSize(const QString& name, double size) const;
     Q_INVOKABLE QString initials(const QString& name) const;
     Q_INVOKABLE int graphemeCount(const QString& text) const;
