@@ -49,4 +49,14 @@ std::optional<QUuid> parseUuid(const QString& text)
     return uuid;
 }
 
+QString unitFor(qint64 count, const QString& singular, const QString& plural)
+{
+    return count == 1 ? singular : plural;
+}
+
+QString countWithUnit(qint64 count, const QString& singular, const QString& plural)
+{
+    return QString::number(count) + QLatin1Char(' ') + unitFor(count, singular, plural);
+}
+
 } // namespace vorela

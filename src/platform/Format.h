@@ -14,6 +14,11 @@ QString formatDouble(double value);
 // "TRUE"/"FALSE" are not how log lines write flags.
 inline QString formatBool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// A count's unit: the singular for exactly 1, the plural for any other count (0 included).
+QString unitFor(qint64 count, const QString& singular, const QString& plural);
+// The count and its unit: "1 minute", "0 minutes", "25 minutes".
+QString countWithUnit(qint64 count, const QString& singular, const QString& plural);
+
 // Canonical upper-case UUID text: 8-4-4-4-12 hex digits, no braces.
 QString uuidString(const QUuid& uuid);
 // Accepts exactly the 36-character canonical form, in either case; nothing else.

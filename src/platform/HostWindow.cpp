@@ -65,19 +65,22 @@ QuickHostWindow::QuickHostWindow(QQuickWindow* window)
     connect(window, &QWindow::widthChanged, this, &QuickHostWindow::updateMask);
     connect(window, &QWindow::heightChanged, this, &QuickHostWindow::updateMask);
     // The decorations' size is known only once the window manager has framed the window; the
-    // content moves or the window is exposed then.
+    // content moves or the window is exposed then. Read through the plain QWindow: a window
+    // being destroyed signals its hiding when it is no longer a QQuickWindow.
+    QWindow* plain = window;
     for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
-        connect(window, signal, this, &QuickHostWindow::checkFrame);
-    connect(window, &QWindow::visibleChanged, this, &QuickHostWindow::checkFrame);
+        connect(window, signal, this, [this, plain] { checkFrame(plain); });
+    connect(window, &QWindow::visibleChanged, this, [this, plain] { checkFrame(plain); });
     m_lastFrame = window->frameGeometry();
     window->installEventFilter(this);
 }
 
-void QuickHostWindow::checkFrame()
+void QuickHostWindow::checkFrame(const QWindow* window)
 {
-    if (!m_window)
+    // A hidden window has no frame; one being destroyed must set nobody to work on it.
+    if (!window->isVisible())
         return;
-    const QRect frame = m_window->frameGeometry();
+    const QRect frame = window->frameGeometry();
     if (frame == m_lastFrame)
         return;
     m_lastFrame = frame;
@@ -209,7 +212,8 @@ bool QuickHostWindow::eventFilter(QObject* watched, QEvent* event)
         return HostWindow::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type == QEvent::Expose)
-        checkFrame();
+        if (const auto* window = qobject_cast<const QWindow*>(watched))
+            checkFrame(window);
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return HostWindow::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);

@@ -12,6 +12,7 @@
 
 class QMouseEvent;
 class QQuickWindow;
+class QWindow;
 
 namespace vorela {
 
@@ -147,7 +148,7 @@ private:
     explicit QuickHostWindow(QQuickWindow* window);
     void setFlag(Qt::WindowType flag, bool on);
     void updateMask();
-    void checkFrame();
+    void checkFrame(const QWindow* window);
     bool handlePress(QMouseEvent* press);
     void handleMove(const QMouseEvent* move);
 

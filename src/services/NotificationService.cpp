@@ -172,7 +172,8 @@ QString NotificationService::sessionCompleteMessage(TimerMode mode, qint64 durat
 {
     switch (mode) {
     case TimerMode::focus:
-        return QStringLiteral("You focused for %1 minutes. Time for a well-deserved break!").arg(duration / 60);
+        return QStringLiteral("You focused for %1. Time for a well-deserved break!")
+            .arg(countWithUnit(duration / 60, QStringLiteral("minute"), QStringLiteral("minutes")));
     case TimerMode::shortBreak:
         return QStringLiteral("Short break complete. Ready to dive back into focused work?");
     case TimerMode::longBreak:
@@ -316,13 +317,14 @@ void NotificationService::presentBanner(const NotificationBanner& banner)
         m_activeBanners.append(banner);
         emit activeBannersChanged();
     } else {
-        show(banner);
+        show(banner, false);
     }
     saveRecentNotifications();
 }
 
-void NotificationService::show(const NotificationBanner& banner)
+void NotificationService::show(const NotificationBanner& banner, bool queued)
 {
+    m_currentBannerQueued = queued;
     setCurrentBanner(banner);
     setShowingBanner(true);
     Scheduler::current().postAfter(kBannerSeconds, this, [this, id = banner.id] {
@@ -341,6 +343,7 @@ void NotificationService::dismissBanner(const QString& bannerId)
             return;
     }
     setShowingBanner(false);
+    m_currentBannerQueued = false;
     setCurrentBanner(std::nullopt);
     m_inGap = true;
     m_gapTask.cancel();
@@ -354,7 +357,7 @@ void NotificationService::showNextQueuedBanner()
         return;
     const NotificationBanner next = m_activeBanners.takeFirst();
     emit activeBannersChanged();
-    show(next);
+    show(next, true);
 }
 
 void NotificationService::markAsRead(const QUuid& bannerId)

@@ -39,6 +39,9 @@ class NotificationService : public QObject, public NotificationServiceProtocol
     // The banner on screen (notificationService.currentBanner.title, .hasAction, ...); while
     // showingBanner is false, a banner with no texts whose id names no banner.
     Q_PROPERTY(vorela::NotificationBanner currentBanner READ shownBanner NOTIFY currentBannerChanged)
+    // Whether the banner on screen came from the queue, after a dismissal, where the view
+    // animates its arrival; a banner shown at once (none was showing) is just there.
+    Q_PROPERTY(bool currentBannerQueued READ currentBannerQueued NOTIFY currentBannerChanged)
     Q_PROPERTY(QVariantList recentNotifications READ recentNotificationsValue NOTIFY recentNotificationsChanged)
     Q_PROPERTY(QVariantList activeBanners READ activeBannersValue NOTIFY activeBannersChanged)
     // The five preferences; the settings page sets them and then calls saveSettings().
@@ -92,6 +95,7 @@ public:
     NotificationAuthorizationStatus permissionStatus() const { return m_permissionStatus; }
     QString permissionStatusName() const { return toString(m_permissionStatus); }
     bool showingBanner() const { return m_showingBanner; }
+    bool currentBannerQueued() const { return m_currentBannerQueued; }
     const std::optional<NotificationBanner>& currentBanner() const { return m_currentBanner; }
     const QList<NotificationBanner>& recentNotifications() const { return m_recentNotifications; }
     const QList<NotificationBanner>& activeBanners() const { return m_activeBanners; }
@@ -147,7 +151,7 @@ private:
     // The "System Notifications" preference.
     bool systemNotificationsEnabled() const;
     std::optional<QString> personalName() const;
-    void show(const NotificationBanner& banner);
+    void show(const NotificationBanner& banner, bool queued);
     void setShowingBanner(bool value);
     void setCurrentBanner(std::optional<NotificationBanner> banner);
 
@@ -157,6 +161,7 @@ private:
     NotificationAuthorizationStatus m_permissionStatus = NotificationAuthorizationStatus::notDetermined;
     bool m_showingBanner = false;
     std::optional<NotificationBanner> m_currentBanner;
+    bool m_currentBannerQueued = false;
     QList<NotificationBanner> m_recentNotifications;
     QList<NotificationBanner> m_activeBanners;
     bool m_enableInAppBanners = true;

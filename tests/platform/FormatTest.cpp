@@ -37,6 +37,26 @@ TEST(FormatDouble, ReadsBackToTheSameValue)
         EXPECT_EQ(formatDouble(v).toDouble(), v) << formatDouble(v).toStdString();
 }
 
+TEST(CountWithUnit, SingularForExactlyOnePluralOtherwise)
+{
+    const struct {
+        qint64 count;
+        const char* withUnit;
+        const char* dayUnit;
+    } cases[] = {
+        {1, "1 minute", "day"}, {0, "0 minutes", "days"}, {2, "2 minutes", "days"},
+        {11, "11 minutes", "days"}, {21, "21 minutes", "days"}, {101, "101 minutes", "days"},
+        {-1, "-1 minutes", "days"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(countWithUnit(c.count, QStringLiteral("minute"), QStringLiteral("minutes")),
+                  QString::fromUtf8(c.withUnit))
+            << c.count;
+        EXPECT_EQ(unitFor(c.count, QStringLiteral("day"), QStringLiteral("days")), QString::fromUtf8(c.dayUnit))
+            << c.count;
+    }
+}
+
 TEST(Uuid, WrittenAsUpperCaseCanonicalText)
 {
     const QUuid uuid = QUuid::fromString(QStringLiteral("{6f9619ff-8b86-d011-b42d-00cf4fc964ff}"));

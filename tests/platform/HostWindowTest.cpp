@@ -30,6 +30,19 @@ TEST(QuickHostWindowTest, OneWrapperPerWindowGoesWithTheWindow)
     EXPECT_EQ(QuickHostWindow::forWindow(nullptr), nullptr);
 }
 
+// A shown window signals its hiding from its destructor, when it is a QQuickWindow no more: the
+// wrapper must not read it as one then (the sanitizer build sees it) nor tell anyone of a frame.
+TEST(QuickHostWindowTest, AShownWindowDestroyedTellsOfNoFrame)
+{
+    auto window = std::make_unique<QQuickWindow>();
+    QuickHostWindow* host = QuickHostWindow::forWindow(window.get());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy frames(host, &HostWindow::frameGeometryChanged);
+    window.reset();
+    EXPECT_EQ(frames.count(), 0);
+}
+
 TEST(QuickHostWindowTest, SettingsReachTheQtWindow)
 {
     QQuickWindow window;

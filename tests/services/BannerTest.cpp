@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <tuple>
 
 using namespace vorela;
 using vorela::testing::NotificationFixture;
@@ -47,13 +48,24 @@ TEST_F(BannerTest, BannersWaitTheirTurnEachShownFiveSecondsWithAHalfSecondGap)
     EXPECT_EQ(service->recentNotifications().size(), 3);
     EXPECT_EQ(service->recentNotifications().first().title, QStringLiteral("three")); // newest first
 
-    const std::pair<double, const char*> timeline[] = {
-        {4.99, "one"}, {5.0, ""}, {5.49, ""}, {5.5, "two"}, {10.49, "two"}, {10.5, ""}, {11.0, "three"}, {16.0, ""}, {30, ""}};
-    for (const auto& [time, title] : timeline) {
+    EXPECT_FALSE(service->currentBannerQueued()); // none was showing: shown at once
+
+    // The banners after it come from the queue, where the view animates their arrival.
+    const std::tuple<double, const char*, bool> timeline[] = {
+        {4.99, "one", false}, {5.0, "", false}, {5.49, "", false}, {5.5, "two", true}, {10.49, "two", true},
+        {10.5, "", false}, {11.0, "three", true}, {16.0, "", false}, {30, "", false}};
+    for (const auto& [time, title, queued] : timeline) {
         at(time);
         EXPECT_EQ(shownTitle(*service), QLatin1String(title)) << "at " << time;
+        EXPECT_EQ(service->currentBannerQueued(), queued) << "at " << time;
     }
     EXPECT_TRUE(service->activeBanners().isEmpty());
+
+    // Long after the last one, a new banner is shown at once again.
+    service->showBanner(banner("four"));
+    at(31);
+    EXPECT_EQ(shownTitle(*service), QStringLiteral("four"));
+    EXPECT_FALSE(service->currentBannerQueued());
 }
 
 TEST_F(BannerTest, AfterAnEarlyCloseTheNextBannerGetsItsFullTime)

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "KitRules.h"
 #include "Symbols.h"
+#include "platform/Format.h"
 #include "platform/Log.h"
 
 #include "DesignTokens.h"
@@ -65,6 +66,16 @@ bool KitHelpers::symbolOnDisc(const QString& name) const
     return kit::symbolOnDisc(name);
 }
 
+QStringList KitHelpers::symbolNames() const
+{
+    return kit::knownSymbolNames();
+}
+
+bool KitHelpers::symbolIsGlyph(const QString& name) const
+{
+    return kit::symbolDrawing(name).plain();
+}
+
 int KitHelpers::symbolPixelSize(const QString& name, double size) const
 {
     return kit::symbolPixelSize(name, size);
@@ -123,6 +134,16 @@ QVariantList KitHelpers::toggledSelection(const QVariantList& selection,
 bool KitHelpers::selectionContains(const QVariantList& selection, const QVariant& category) const
 {
     return selection.contains(category);
+}
+
+QString KitHelpers::unitFor(qint64 count, const QString& singular, const QString& plural) const
+{
+    return vorela::unitFor(count, singular, plural);
+}
+
+QString KitHelpers::countWithUnit(qint64 count, const QString& singular, const QString& plural) const
+{
+    return vorela::countWithUnit(count, singular, plural);
 }
 
 QColor KitHelpers::withOpacity(const QColor& color, double factor) const

@@ -32,6 +32,10 @@ public:
     Q_INVOKABLE QString symbol(const QString& name) const;
     Q_INVOKABLE int symbolRotation(const QString& name) const;
     Q_INVOKABLE bool symbolOnDisc(const QString& name) const;
+    // False for a symbol drawn beyond its glyph (an outline, a badge: see SymbolPainter).
+    Q_INVOKABLE bool symbolIsGlyph(const QString& name) const;
+    // Every name the symbol table knows, in its order.
+    Q_INVOKABLE QStringList symbolNames() const;
     Q_INVOKABLE int symbolPixelSize(const QString& name, double size) const;
     Q_INVOKABLE QString initials(const QString& name) const;
     Q_INVOKABLE int graphemeCount(const QString& text) const;
@@ -45,6 +49,9 @@ public:
                                               const QVariant& category) const;
     Q_INVOKABLE bool selectionContains(const QVariantList& selection,
                                        const QVariant& category) const;
+    // A count's unit, and the count with it: the singular for exactly 1 (see platform/Format.h).
+    Q_INVOKABLE QString unitFor(qint64 count, const QString& singular, const QString& plural) const;
+    Q_INVOKABLE QString countWithUnit(qint64 count, const QString& singular, const QString& plural) const;
     Q_INVOKABLE QColor withOpacity(const QColor& color, double factor) const;
     Q_INVOKABLE QColor mixColors(const QColor& from, const QColor& to, double t) const;
 

@@ -124,7 +124,7 @@ AppCard {
                 Text {
                     objectName: "valueText"
                     Layout.fillWidth: true
-                    text: card.value + " minutes"
+                    text: KitHelpers.countWithUnit(card.value, "minute", "minutes")
                     textFormat: Text.PlainText
                     font: DesignTokens.fontCaptionMedium
                     color: card.color

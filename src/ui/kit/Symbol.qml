@@ -4,7 +4,8 @@ import Vorela.Kit
 // A named symbol drawn from the Material Icons font. `name` is the design's symbol name
 // ("speaker.wave.3.fill"); an unknown one shows the fallback glyph. The symbol fills a square
 // of `size`: the glyph is scaled past the font's padding, and a filled-circle symbol the font
-// lacks is drawn as a disc of `color` with the glyph cut out in `cutOutColor`.
+// lacks is drawn as a disc of `color` with the glyph cut out in `cutOutColor`. A symbol the font
+// has only filled, or without its badge, is painted from the glyph's outline instead.
 Item {
     id: symbol
 
@@ -15,6 +16,7 @@ Item {
     property color cutOutColor: DesignTokens.backgroundCard
 
     readonly property bool onDisc: KitHelpers.symbolOnDisc(name)
+    readonly property bool isGlyph: name.length === 0 || KitHelpers.symbolIsGlyph(name)
 
     implicitWidth: size
     implicitHeight: size
@@ -29,10 +31,24 @@ Item {
         color: symbol.color
     }
 
+    Loader {
+        anchors.centerIn: parent
+        active: !symbol.isGlyph
+        sourceComponent: SymbolPainter {
+            objectName: "symbolPainter"
+            name: symbol.name
+            pixelSize: KitHelpers.symbolPixelSize(symbol.name, symbol.size)
+            width: pixelSize
+            height: pixelSize
+            color: symbol.color
+        }
+    }
+
     Text {
         objectName: "symbolGlyph"
         anchors.centerIn: parent
-        text: symbol.name.length > 0 ? KitHelpers.symbol(symbol.name) : ""
+        visible: symbol.isGlyph
+        text: symbol.name.length > 0 && symbol.isGlyph ? KitHelpers.symbol(symbol.name) : ""
         rotation: KitHelpers.symbolRotation(symbol.name)
         textFormat: Text.PlainText
         font.family: KitHelpers.symbolFamily

@@ -16,8 +16,9 @@ namespace vorela::kit {
 
 namespace {
 
-// Material Icons has a single face, so ".fill" and outline names may share a glyph; the views
-// set colour and size themselves.
+// Material Icons has a single face, mostly of filled glyphs: a name without ".fill" whose glyph
+// is filled is drawn as its outline (see symbolDrawing), and badged names get their badge drawn
+// on; the views set colour and size themselves.
 constexpr SymbolEntry kSymbols[] = {
     {u"arrow.2.circlepath", u"sync", 0xe627},
     {u"arrow.clockwise", u"refresh", 0xe5d5},
@@ -30,9 +31,9 @@ constexpr SymbolEntry kSymbols[] = {
     {u"brain", u"psychology", 0xea4a},
     {u"brain.head.profile", u"psychology", 0xea4a},
     {u"calendar", u"calendar_today", 0xe935},
-    {u"calendar.badge.clock", u"pending_actions", 0xf1bb},
-    {u"calendar.badge.exclamationmark", u"event_busy", 0xe615},
-    {u"calendar.badge.plus", u"edit_calendar", 0xe742},
+    {u"calendar.badge.clock", u"calendar_today", 0xe935},
+    {u"calendar.badge.exclamationmark", u"calendar_today", 0xe935},
+    {u"calendar.badge.plus", u"calendar_today", 0xe935},
     {u"chart.bar", u"bar_chart", 0xe26b},
     {u"chart.bar.fill", u"bar_chart", 0xe26b},
     {u"chart.line.uptrend.xyaxis", u"trending_up", 0xe8e5},
@@ -80,8 +81,8 @@ constexpr SymbolEntry kSymbols[] = {
     {u"pin.fill", u"push_pin", 0xf10d},
     {u"play.circle.fill", u"play_circle_filled", 0xe038},
     {u"play.fill", u"play_arrow", 0xe037},
-    {u"quote.bubble", u"format_quote", 0xe244},
-    {u"quote.bubble.fill", u"format_quote", 0xe244},
+    {u"quote.bubble", u"chat_bubble_outline", 0xe0cb},
+    {u"quote.bubble.fill", u"chat_bubble", 0xe0ca},
     {u"rectangle.badge.checkmark", u"fact_check", 0xf0c5},
     {u"rectangle.compress.vertical", u"compress", 0xe94d},
     {u"sparkles", u"auto_awesome", 0xe65f},
@@ -97,12 +98,47 @@ constexpr SymbolEntry kSymbols[] = {
     {u"target", u"track_changes", 0xe8e1},
     {u"timer", u"timer", 0xe425},
     {u"tram.fill", u"tram", 0xe571},
-    {u"trash", u"delete", 0xe872},
+    {u"trash", u"delete_outline", 0xe92e},
     {u"trophy.fill", u"emoji_events", 0xea23},
     {u"tuningfork", u"waves", 0xe176},
     {u"waveform", u"graphic_eq", 0xe1b8},
     {u"xmark", u"close", 0xe5cd},
     {u"xmark.circle.fill", u"cancel", 0xe5c9},
+};
+
+struct DrawingEntry {
+    const char16_t* name;
+    SymbolDrawing drawing;
+};
+
+constexpr char32_t kClock = 0xe8b5; // schedule
+constexpr char32_t kAddCircle = 0xe147; // add_circle
+constexpr char32_t kError = 0xe000; // error: "!" on a disc
+constexpr char32_t kQuote = 0xe244; // format_quote
+
+// How a symbol differs from its glyph drawn whole. Outlines: the glyph is filled where the
+// design's symbol is drawn in lines. Scales: glyphs whose ink is small beside their neighbours.
+const DrawingEntry kDrawings[] = {
+    {u"bell.badge", {.outlined = true}},
+    {u"brain", {.outlined = true}},
+    {u"brain.head.profile", {.outlined = true}},
+    {u"calendar.badge.clock", {.badge = kClock}},
+    {u"calendar.badge.exclamationmark", {.badge = kError}},
+    {u"calendar.badge.plus", {.badge = kAddCircle}},
+    {u"chart.bar", {.outlined = true, .scale = 1.2}},
+    {u"chart.bar.fill", {.scale = 1.2}},
+    {u"flag", {.outlined = true}},
+    {u"gearshape", {.outlined = true}},
+    {u"leaf", {.outlined = true}},
+    {u"moon.stars", {.outlined = true}},
+    {u"paintbrush", {.outlined = true}},
+    {u"person.circle", {.outlined = true}},
+    {u"pin", {.outlined = true}},
+    {u"quote.bubble", {.inset = kQuote}},
+    {u"quote.bubble.fill", {.inset = kQuote, .insetCut = true}},
+    {u"speaker.wave.2", {.outlined = true}},
+    {u"speaker.wave.3", {.outlined = true}},
+    {u"timer", {.outlined = true}},
 };
 
 // The font has some symbols in one direction only.
@@ -218,7 +254,17 @@ int symbolPixelSize(const QString& name, double size)
     } else if (const std::optional<double> share = inkShare(kFullCircle)) {
         pixels = size / *share;
     }
+    pixels *= symbolDrawing(name).scale;
     return std::max(1, qRound(pixels));
+}
+
+SymbolDrawing symbolDrawing(const QString& name)
+{
+    for (const DrawingEntry& entry : kDrawings) {
+        if (name == QStringView(entry.name))
+            return entry.drawing;
+    }
+    return {};
 }
 
 int symbolRotation(const QString& name)

@@ -23,6 +23,24 @@ QStringList knownSymbolNames();
 char32_t symbolCodePoint(const QString& name);
 char32_t fallbackSymbolCodePoint();
 
+// How a symbol is drawn beyond its glyph.
+struct SymbolDrawing {
+    // The glyph's shape drawn as an outline: its edge stroked inwards by the font's line weight
+    // (2 of its 24 units), so its thin lines stay as they are and its filled areas go hollow.
+    bool outlined = false;
+    // A smaller glyph over the bottom-trailing corner, with a gap cut round it.
+    char32_t badge = 0;
+    // A smaller glyph in the middle of the upper part (a bubble's body): drawn over an outline,
+    // or cut out of a filled glyph.
+    char32_t inset = 0;
+    bool insetCut = false;
+    // Applied to the pixel size, for a glyph whose ink is small beside its neighbours.
+    double scale = 1;
+
+    bool plain() const { return !outlined && badge == 0 && inset == 0; }
+};
+SymbolDrawing symbolDrawing(const QString& name);
+
 // True for a filled-circle symbol the font has only as its inner glyph: the view draws a disc
 // of the symbol's colour and cuts the glyph out of it.
 bool symbolOnDisc(const QString& name);

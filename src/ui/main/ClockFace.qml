@@ -14,8 +14,6 @@ Column {
     property real w
     property real h
     property real timeHeight: naturalTimeHeight
-    // How far the figures travel when they come in from the bottom edge or leave by it.
-    property real dropDistance: h
 
     readonly property real naturalTimeSize: Sizing.capped(60, 200, 0.2, w)
     readonly property real naturalTimeHeight: timeMetrics.height
@@ -82,8 +80,9 @@ Column {
         objectName: "statsPresence"
         anchors.horizontalCenter: parent.horizontalCenter
         shown: face.showsStats
-        insertShift: face.dropDistance
-        removeShift: face.dropDistance
+        // The figures change when the statistics reload, which nothing animates: the cards
+        // come and go at once. With a change of mode they come and go with the whole face.
+        animated: false
         width: stats.implicitWidth
         height: stats.implicitHeight
 

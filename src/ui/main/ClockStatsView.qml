@@ -27,7 +27,7 @@ Item {
             objectName: "todayCard"
             title: "Today"
             value: String(view.statsManager.todayFocusSessionCount)
-            subtitle: "sessions"
+            subtitle: KitHelpers.unitFor(view.statsManager.todayFocusSessionCount, "session", "sessions")
             icon: "calendar.badge.clock"
             color: DesignTokens.accentGreen
             w: view.w
@@ -37,7 +37,7 @@ Item {
             objectName: "streakCard"
             title: "Streak"
             value: String(view.statsManager.summary.currentStreak)
-            subtitle: "days"
+            subtitle: KitHelpers.unitFor(view.statsManager.summary.currentStreak, "day", "days")
             icon: "flame.fill"
             color: DesignTokens.accentOrange
             w: view.w

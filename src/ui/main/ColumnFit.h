@@ -7,18 +7,21 @@ namespace vorela {
 
 // How the full layout shares its height between the two spacers around the centre stack and the
 // one part of that stack that can give way (the timer's ring, the clock's time): `top` and
-// `bottom` are the spacers' lengths, `flexible` the height that part gets.
+// `bottom` are the spacers' lengths, `flexible` the height that part gets, `gap` the length of
+// each gap between the stack's parts.
 struct ColumnFit {
     Q_GADGET
     QML_VALUE_TYPE(columnFit)
     Q_PROPERTY(double top MEMBER top)
     Q_PROPERTY(double flexible MEMBER flexible)
     Q_PROPERTY(double bottom MEMBER bottom)
+    Q_PROPERTY(double gap MEMBER gap)
 
 public:
     double top = 0;
     double flexible = 0;
     double bottom = 0;
+    double gap = 0;
 
     friend bool operator==(const ColumnFit&, const ColumnFit&) = default;
 };
@@ -39,5 +42,22 @@ struct SpacerLengths {
 // - What is still missing overflows.
 // Inputs that are not finite numbers count as 0, and so do negative lengths.
 ColumnFit fitColumn(double room, double fixed, double flexible, double flexibleFloor, SpacerLengths spacers);
+
+// What must stay clear at the top of the column (the banner card lies over it) and the gaps
+// between the stack's parts, which `fixed` holds at their full `length`.
+struct TopClearance {
+    double topAtLeast = 0;
+    int gapCount = 0;
+    double gapLength = 0;
+    double gapFloor = 0;
+};
+
+// The column of fitColumn, with the top spacer at least `topAtLeast`. What that takes comes from
+// below the top of the stack, so that the flexible part keeps the size fitColumn gives it: first
+// from the lower spacer, down to the spacers' floor; then from it and the gaps together, in
+// proportion, down to `gapFloor`; only then from the flexible part, down to its floor. Anything
+// still missing is left uncleared: the column never runs into what lies under it.
+ColumnFit fitColumnBelow(double room, double fixed, double flexible, double flexibleFloor, SpacerLengths spacers,
+                         TopClearance clearance);
 
 } // namespace vorela

@@ -247,6 +247,7 @@ Rectangle {
                         appModeManager: contentView.appModeManager
                         quotesManager: contentView.quotesManager
                         greetingManager: contentView.greetingManager
+                        bannerClearance: bannerOverlay.cardsBottom
                         controlBar: Component {
                             ControlBar {
                                 w: contentView.w
@@ -261,6 +262,7 @@ Rectangle {
                     }
 
                     NotificationBannerOverlay {
+                        id: bannerOverlay
                         objectName: "bannerOverlay"
                         anchors.fill: parent
                         notificationService: contentView.notificationService

@@ -10,7 +10,9 @@ import Vorela.Main
 // the mode that goes fade, scale and slide out where they stand while those of the other come
 // in (the faces exchange in the same place). When the window is too short for the stack, the
 // spacers give way down to the stack's own spacing, then the ring with its time (or the clock's
-// time) shrinks as much as is still missing; nothing runs into the quote or the bar.
+// time) shrinks as much as is still missing; nothing runs into the quote or the bar. The pills
+// keep below the lowest a banner card reaches: the room for that comes from the spacer and the
+// gaps below them, so the ring keeps its size.
 Item {
     id: layout
 
@@ -22,6 +24,8 @@ Item {
     required property QuotesManager quotesManager
     required property GreetingManager greetingManager
     property Component controlBar
+    // How far down from the top a banner card may reach: no control lies higher.
+    property real bannerClearance: 0
 
     readonly property bool pomodoro: appModeManager.currentMode === Model.AppMode.pomodoro
     readonly property bool showQuotes: statsManager.settingsManager.showQuotes
@@ -37,6 +41,8 @@ Item {
     readonly property real barSide: Sizing.atLeast(40, 0.05, w)
     readonly property real barBottom: Sizing.atLeast(32, 0.04, h)
     readonly property real barTop: h - barBottom - bar.height
+    // The least a gap of the timer's stack may shrink to, to keep the pills clear of a banner.
+    readonly property real gapFloor: 8
 
     // Each face is made the first time its mode is on, and kept from then on: the face of the
     // mode that is off is not built before the window's first frame.
@@ -55,10 +61,12 @@ Item {
 
     // Pomodoro mode's column.
     readonly property real pomodoroTop: showQuotes ? quoteTop + quoteRow.implicitHeight : 0
+    // Three gaps: under the pills, under the ring, under the controls.
     readonly property columnFit pomodoroFit: timerFace
-        ? Sizing.fitColumn(barTop - pomodoroTop, pills.implicitHeight + stackSpacing + timerFace.fixedHeight,
-                           timerFace.ringWidth, timerFace.ringFloor, topSpacer, bottomSpacer, stackSpacing)
-        : Sizing.fitColumn(0, 0, 0, 0, 0, 0, 0)
+        ? Sizing.fitColumnBelow(barTop - pomodoroTop, pills.implicitHeight + 3 * stackSpacing + timerFace.partsHeight,
+                                timerFace.ringWidth, timerFace.ringFloor, topSpacer, bottomSpacer, stackSpacing,
+                                bannerClearance - pomodoroTop, 3, stackSpacing, gapFloor)
+        : Sizing.fitColumnBelow(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)
 
     // Clock mode's column.
     readonly property real greetingHeight: greetingWanted ? greeting.implicitHeight + stackSpacing : 0
@@ -117,7 +125,7 @@ Item {
         insertScale: 1.2
         removeScale: 0.8
         x: (layout.w - width) / 2
-        y: pillsPresence.y + pillsPresence.height + layout.stackSpacing
+        y: pillsPresence.y + pillsPresence.height + layout.pomodoroFit.gap
         width: timerLoader.implicitWidth
         height: timerLoader.implicitHeight
 
@@ -129,6 +137,7 @@ Item {
                 statsManager: layout.statsManager
                 w: layout.w
                 h: layout.h
+                spacing: layout.pomodoroFit.gap
                 ringHeight: layout.pomodoroFit.flexible
             }
         }
@@ -157,7 +166,7 @@ Item {
                 objectName: "greetingText"
                 anchors.fill: parent
                 w: layout.w
-                maximumWidth: layout.w - 2 * layout.barSide
+                maximumWidth: layout.w
             }
 
             // The greeting changes by the minute. While its text is hidden (pomodoro mode) it is
@@ -193,7 +202,6 @@ Item {
                 w: layout.w
                 h: layout.h
                 timeHeight: layout.clockFit.flexible
-                dropDistance: layout.h - clockPresence.y
             }
         }
     }

@@ -6,8 +6,9 @@ import Vorela.Services
 
 // The notification service's current banner as a card at the top of the full layout. Only the
 // card takes pointer input: everywhere else, with or without a banner, clicks reach the layout
-// below. Each banner gets a card of its own, which slides in from the top and out again when the
-// service lets the banner go.
+// below. Each banner gets a card of its own, which slides out at the top when the service lets
+// the banner go. A banner the service brings from its queue, after a dismissal, slides in the
+// same way; one it shows at once is just there (the card's own arrival still plays).
 Item {
     id: overlay
 
@@ -20,9 +21,26 @@ Item {
     // Read-only for callers.
     property NotificationBannerView card: null
 
+    // The lowest a card reaches, its message on two lines: what lies under it cannot be
+    // clicked while it shows, so the layout keeps its controls below.
+    readonly property real cardsBottom: 20 + 32 + Math.max(48, titleProbe.implicitHeight + 4 + messageProbe.implicitHeight)
+
+    Text {
+        id: titleProbe
+        visible: false
+        text: "X"
+        font: DesignTokens.font(16, DesignTokens.fontWeightSemibold)
+    }
+    Text {
+        id: messageProbe
+        visible: false
+        text: "X\nX"
+        font: DesignTokens.font(14, DesignTokens.fontWeightRegular)
+    }
+
     anchors.fill: parent
 
-    // A banner's place: it slides in from above the top edge and back out, then goes.
+    // A banner's place: it may slide in from above the top edge; it slides back out, then goes.
     Component {
         id: slotComponent
 
@@ -30,8 +48,10 @@ Item {
             id: slot
 
             required property notificationBanner banner
+            // Set when made: whether it slides in, or starts in its place.
+            property bool slidesIn: false
             readonly property alias view: view
-            property bool entered: false
+            property bool entered: !slidesIn
             property bool leaving: false
             readonly property bool present: entered && !leaving
 
@@ -62,7 +82,9 @@ Item {
         }
     }
 
-    function showCurrentBanner() {
+    // `changed`: the service has just made the banner current (at overlay creation the banner
+    // arrives with the page, which has its own entrance).
+    function showCurrentBanner(changed) {
         const service = notificationService
         const banner = service ? service.currentBanner : null
         const wanted = service && service.showingBanner && BannerStyle.isBanner(banner) ? banner.id : ""
@@ -73,13 +95,16 @@ Item {
             card = null
         }
         if (wanted !== "")
-            card = slotComponent.createObject(overlay, { banner: banner }).view
+            card = slotComponent.createObject(overlay, {
+                banner: banner,
+                slidesIn: changed === true && service.currentBannerQueued
+            }).view
     }
 
     Connections {
         target: overlay.notificationService
-        function onShowingBannerChanged() { overlay.showCurrentBanner() }
-        function onCurrentBannerChanged() { overlay.showCurrentBanner() }
+        function onShowingBannerChanged() { overlay.showCurrentBanner(true) }
+        function onCurrentBannerChanged() { overlay.showCurrentBanner(true) }
     }
 
     Component.onCompleted: showCurrentBanner()

@@ -192,9 +192,29 @@ Item {
                             }
                         }
 
+                        // The texts take their natural width where there is room, and wrap
+                        // before the flexible space below shrinks under its minimum.
                         ColumnLayout {
+                            id: texts
+                            objectName: "texts"
                             Layout.fillWidth: true
+                            Layout.minimumWidth: 0
+                            Layout.preferredWidth: texts.naturalWidth
+                            Layout.maximumWidth: texts.naturalWidth
                             spacing: 4
+                            readonly property real naturalWidth: Math.ceil(Math.max(titleMetrics.advanceWidth,
+                                                                                    messageMetrics.advanceWidth)) + 1
+
+                            TextMetrics {
+                                id: titleMetrics
+                                font: DesignTokens.font(16, DesignTokens.fontWeightSemibold)
+                                text: card.banner.title
+                            }
+                            TextMetrics {
+                                id: messageMetrics
+                                font: DesignTokens.font(14, DesignTokens.fontWeightRegular)
+                                text: card.banner.message
+                            }
 
                             Text {
                                 objectName: "titleText"
@@ -220,7 +240,15 @@ Item {
                             }
                         }
 
+                        Item {
+                            objectName: "textsButtonsSpacer"
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 8
+                            Layout.preferredWidth: 8
+                        }
+
                         RowLayout {
+                            objectName: "buttons"
                             spacing: 8
 
                             NotificationActionButton {

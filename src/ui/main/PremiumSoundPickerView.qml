@@ -167,8 +167,9 @@ Rectangle {
                             required property bool playing
 
                             objectName: "soundCard_" + ModelText.soundName(sound)
+                            // Each keeps its own height, centred in its row.
                             Layout.fillWidth: true
-                            Layout.fillHeight: true
+                            Layout.alignment: Qt.AlignVCenter
                             Layout.minimumWidth: 10
                             Layout.preferredWidth: 10
                             description: soundDescription

@@ -5,12 +5,13 @@ import Vorela.Kit
 // and slides from where it enters and to where it leaves, which may differ (the faces grow in
 // from one size and shrink out to another). Hidden, it is not drawn and keeps its place in no
 // layout; while it leaves it stays where it was. Each change eases over `seconds`; with the
-// kit's animations off it lands at once.
+// kit's animations off, or `animated` off, it lands at once.
 Item {
     id: presence
 
     property bool shown: true
     property real seconds: 0.4
+    property bool animated: true
     property real insertScale: 1
     property real removeScale: 1
     // Vertical offsets it enters from and leaves to.
@@ -45,7 +46,7 @@ Item {
     // Nothing moves where nobody sees it (a page that is not shown).
     EaseBehavior on phase {
         seconds: presence.seconds
-        active: !presence._jumping && presence.parent !== null && presence.parent.visible
+        active: presence.animated && !presence._jumping && presence.parent !== null && presence.parent.visible
     }
 
     visible: phase > -1 && phase < 1

@@ -52,4 +52,12 @@ ColumnFit Sizing::fitColumn(double room, double fixed, double flexible, double f
     return vorela::fitColumn(room, fixed, flexible, flexibleFloor, {topMinimum, bottomMinimum, spacerFloor});
 }
 
+ColumnFit Sizing::fitColumnBelow(double room, double fixed, double flexible, double flexibleFloor,
+                                 double topMinimum, double bottomMinimum, double spacerFloor, double topAtLeast,
+                                 int gapCount, double gapLength, double gapFloor)
+{
+    return vorela::fitColumnBelow(room, fixed, flexible, flexibleFloor, {topMinimum, bottomMinimum, spacerFloor},
+                                  {topAtLeast, gapCount, gapLength, gapFloor});
+}
+
 } // namespace vorela

@@ -35,6 +35,12 @@ public:
     Q_INVOKABLE static vorela::ColumnFit fitColumn(double room, double fixed, double flexible,
                                                    double flexibleFloor, double topMinimum,
                                                    double bottomMinimum, double spacerFloor);
+    // The same with the top spacer at least `topAtLeast` (see fitColumnBelow).
+    Q_INVOKABLE static vorela::ColumnFit fitColumnBelow(double room, double fixed, double flexible,
+                                                        double flexibleFloor, double topMinimum,
+                                                        double bottomMinimum, double spacerFloor,
+                                                        double topAtLeast, int gapCount, double gapLength,
+                                                        double gapFloor);
 };
 
 } // namespace vorela

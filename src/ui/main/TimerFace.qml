@@ -21,8 +21,8 @@ Column {
     readonly property real timeSize: Sizing.capped(72, 120, 0.11, w)
     readonly property real timeSpacing: Sizing.atLeast(3, 0.004, w)
 
-    // The face's height without the ring's frame, for the layout that sizes the frame.
-    readonly property real fixedHeight: controls.implicitHeight + strip.implicitHeight + 2 * spacing
+    // The face's height without the ring's frame and the gaps, for the layout that sizes both.
+    readonly property real partsHeight: controls.implicitHeight + strip.implicitHeight
 
     spacing: Sizing.atLeast(32, 0.04, h)
 

@@ -78,7 +78,7 @@ TitledCard {
                 Layout.fillHeight: true
                 title: "Current Streak"
                 value: String(card.summary.currentStreak)
-                subtitle: "days"
+                subtitle: KitHelpers.unitFor(card.summary.currentStreak, "day", "days")
                 color: DesignTokens.accentRed
             }
 
@@ -89,7 +89,7 @@ TitledCard {
                 Layout.fillHeight: true
                 title: "Best Streak"
                 value: String(card.summary.bestStreak)
-                subtitle: "days"
+                subtitle: KitHelpers.unitFor(card.summary.bestStreak, "day", "days")
                 color: DesignTokens.accentOrange
             }
         }

@@ -1,9 +1,12 @@
 #include "Fonts.h"
+#include "SymbolPainter.h"
 #include "Symbols.h"
 
 #include "LogCapture.h"
 
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 
@@ -138,6 +141,114 @@ TEST(KitSymbols, APencilIsCutOutOfItsDiscWithARimLeft)
             EXPECT_LT(std::hypot(corner.x(), corner.y()), radius - 1.5)
                 << "at " << size << ": the pencil's box reaches the disc's edge";
     }
+}
+
+// The shape drawn for `name` at `size` pixels, as an image: ink where it is covered past half.
+QImage drawn(const QString& name, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(SymbolPainter::shape(name, size), Qt::black);
+    return image;
+}
+
+bool inked(const QImage& image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) > 127;
+}
+
+int inkCount(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += inked(image, x, y);
+    }
+    return count;
+}
+
+// The pin button shows "pin" while off and "pin.fill" while on: the same pin, hollow and solid.
+TEST(KitSymbols, AnOutlinedSymbolIsItsFilledGlyphsEdge)
+{
+    ASSERT_FALSE(loadApplicationFonts().symbolFamily.isEmpty()) << "Material Icons is not installed";
+    EXPECT_EQ(symbolCodePoint(QStringLiteral("pin")), symbolCodePoint(QStringLiteral("pin.fill")));
+    EXPECT_FALSE(symbolDrawing(QStringLiteral("pin")).plain());
+    EXPECT_TRUE(symbolDrawing(QStringLiteral("pin.fill")).plain());
+
+    // Glyphs with filled areas go hollow: the more of them, the less ink is left (thin lines,
+    // such as the brush's, stay as they are).
+    const struct {
+        const char* outlined;
+        const char* filled; // the same glyph, drawn whole
+        double inkShare; // at most this share of the solid glyph's ink
+    } pairs[] = {{"pin", "pin.fill", 0.75}, {"leaf", "leaf.fill", 0.75}, {"gearshape", "gearshape", 0.9},
+                 {"person.circle", "person.circle", 0.9}};
+    constexpr int kSize = 96;
+    for (const auto& pair : pairs) {
+        const QImage outline = drawn(QString::fromUtf8(pair.outlined), kSize);
+        QFont font(symbolFontFamily());
+        font.setPixelSize(kSize);
+        QImage solid(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+        solid.fill(Qt::transparent);
+        {
+            QPainter painter(&solid);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRawFont raw = QRawFont::fromFont(font);
+            const char32_t codePoint = symbolCodePoint(QString::fromUtf8(pair.filled));
+            const QList<quint32> glyphs = raw.glyphIndexesForString(QString::fromUcs4(&codePoint, 1));
+            ASSERT_EQ(glyphs.size(), 1);
+            painter.fillPath(raw.pathForGlyph(glyphs.first()).translated(0, kSize), Qt::black);
+        }
+        const int outlineInk = inkCount(outline);
+        const int solidInk = inkCount(solid);
+        // Hollow: much less ink, and none outside the solid glyph.
+        EXPECT_GT(outlineInk, 0) << pair.outlined;
+        EXPECT_LT(outlineInk, solidInk * pair.inkShare) << pair.outlined << ": " << outlineInk << " of " << solidInk;
+        int outside = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x)
+                outside += inked(outline, x, y) && !inked(solid, x, y);
+        }
+        EXPECT_LT(outside, kSize / 4) << pair.outlined << ": the outline runs past the glyph";
+    }
+}
+
+// A badged calendar is the calendar with a gap cut round a smaller glyph at its bottom corner.
+TEST(KitSymbols, ABadgeSitsInAGapAtTheBottomCorner)
+{
+    ASSERT_FALSE(loadApplicationFonts().symbolFamily.isEmpty()) << "Material Icons is not installed";
+    constexpr int kSize = 96;
+    const QImage calendar = drawn(QStringLiteral("calendar"), kSize);
+    const QStringList badged = {QStringLiteral("calendar.badge.clock"), QStringLiteral("calendar.badge.plus"),
+                                QStringLiteral("calendar.badge.exclamationmark")};
+    QList<QImage> images;
+    for (const QString& name : badged) {
+        const QImage image = drawn(name, kSize);
+        images.append(image);
+        // Above the badge's gap it is the calendar.
+        int differing = 0;
+        for (int y = 0; y < kSize * 0.4; ++y) {
+            for (int x = 0; x < kSize; ++x)
+                differing += inked(image, x, y) != inked(calendar, x, y);
+        }
+        EXPECT_EQ(differing, 0) << name.toStdString();
+        // A ring round the badge's disc is bare: the gap.
+        const QPointF centre(kSize * 0.75, kSize * 0.75);
+        const double ring = kSize * 0.6 * 10 / 24 + kSize / 24.0;
+        int onRing = 0;
+        for (int degrees = 180; degrees < 270; degrees += 5) {
+            const double radians = degrees * M_PI / 180;
+            onRing += inked(image, int(centre.x() + ring * std::cos(radians)), int(centre.y() + ring * std::sin(radians)));
+        }
+        EXPECT_EQ(onRing, 0) << name.toStdString();
+        EXPECT_NE(image, calendar) << name.toStdString();
+    }
+    // Each badge its own.
+    EXPECT_NE(images[0], images[1]);
+    EXPECT_NE(images[1], images[2]);
+    EXPECT_NE(images[0], images[2]);
 }
 
 TEST(KitFonts, LoadInterEmojiAndSymbolsOnce)

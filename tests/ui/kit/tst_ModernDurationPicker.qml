@@ -77,6 +77,19 @@ TestCase {
         compare(picker.tempValue, 25)
     }
 
+    function test_theValueNamesItsUnitInTheSingularForOneMinute_data() {
+        return [
+            { tag: "1", value: 1, text: "1 minute" },
+            { tag: "2", value: 2, text: "2 minutes" },
+            { tag: "60", value: 60, text: "60 minutes" },
+        ]
+    }
+
+    function test_theValueNamesItsUnitInTheSingularForOneMinute(data) {
+        const picker = make({ value: data.value })
+        compare(findChild(picker, "valueText").text, data.text)
+    }
+
     function test_appearingExpandedReportsNothing() {
         creationReports = []
         const picker = createTemporaryObject(expandedComponent, testCase, { value: 30 })

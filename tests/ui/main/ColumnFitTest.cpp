@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <ostream>
 
@@ -58,5 +59,82 @@ INSTANTIATE_TEST_SUITE_P(
         // A spacer whose minimum is below the floor never grows to the floor.
         FitCase{"minimum below the floor", 560, 200, 300, 150, {10, 80, 32}, {10, 300, 50}},
         FitCase{"nothing measured yet", nan, nan, inf, -5, {nan, -1, inf}, {0, 0, 0}}));
+
+struct ClearCase {
+    const char* what;
+    double room;
+    double topAtLeast;
+    ColumnFit expected;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ColumnFitBelowTest : public ::testing::TestWithParam<ClearCase> {};
+
+// The stack of the timer face: 200 of parts and three gaps of 32 (296 in all), a ring of 300
+// that may shrink to 150; the gaps may go down to 8.
+constexpr double kParts = 200 + 3 * 32;
+constexpr TopClearance clearance(double topAtLeast)
+{
+    return {topAtLeast, 3, 32, 8};
+}
+
+TEST_P(ColumnFitBelowTest, MakesTheClearanceBelowTheTopOfTheStack)
+{
+    const ClearCase& c = GetParam();
+    const ColumnFit fit = fitColumnBelow(c.room, kParts, 300, 150, spacers, clearance(c.topAtLeast));
+    EXPECT_DOUBLE_EQ(fit.top, c.expected.top);
+    EXPECT_DOUBLE_EQ(fit.flexible, c.expected.flexible);
+    EXPECT_DOUBLE_EQ(fit.bottom, c.expected.bottom);
+    EXPECT_DOUBLE_EQ(fit.gap, c.expected.gap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnFitBelowTest,
+    ::testing::Values(
+        // The column of fitColumn already clears it.
+        ClearCase{"cleared already", 796, 100, {100, 300, 100, 32}},
+        // 140 spare: 60 above and 80 below.
+        ClearCase{"no clearance", 736, 0, {60, 300, 80, 32}},
+        // 20 more above come from the lower spacer alone.
+        ClearCase{"the lower spacer gives", 736, 80, {80, 300, 60, 32}},
+        // The lower spacer stops at the floor (32, top 108); then it and the gaps give 24 (of 24
+        // and 3 x 24 above the gaps' floor of 8): a quarter of each.
+        ClearCase{"then the gaps with it", 736, 132, {132, 300, 26, 26}},
+        ClearCase{"down to the gaps' floor", 736, 204, {204, 300, 8, 8}},
+        // Then the ring, down to its floor; what is still missing stays uncleared.
+        ClearCase{"then the ring", 736, 254, {254, 250, 8, 8}},
+        ClearCase{"uncleared past the ring's floor", 736, 500, {354, 150, 8, 8}},
+        ClearCase{"nothing measured yet", nan, nan, {0, 150, 0, 32}}));
+
+// Over a sweep of rooms and clearances: the flexible part keeps the size fitColumn gives it
+// while the spacer and the gaps can make the clearance; the column never grows past its room;
+// the top clears what it can.
+TEST(ColumnFitBelow, KeepsTheFlexiblePartWhileTheSpacesBelowCanGiveTheClearance)
+{
+    for (double room = 350; room <= 1000; room += 7) {
+        for (double topAtLeast = 0; topAtLeast <= 160; topAtLeast += 5) {
+            SCOPED_TRACE(::testing::Message() << "room " << room << ", top at least " << topAtLeast);
+            const ColumnFit plain = fitColumn(room, kParts, 300, 150, spacers);
+            const ColumnFit fit = fitColumnBelow(room, kParts, 300, 150, spacers, clearance(topAtLeast));
+            const double used = [](const ColumnFit& f) { return f.top + f.flexible + f.bottom + 200 + 3 * f.gap; }(fit);
+            const double plainUsed = plain.top + plain.flexible + plain.bottom + kParts;
+            EXPECT_NEAR(used, plainUsed, 1e-9);
+            EXPECT_GE(fit.gap, 8 - 1e-9);
+            EXPECT_GE(fit.bottom, 0);
+            const double below = plain.bottom - std::min(plain.bottom, 8.0) + 3 * (32 - 8);
+            if (topAtLeast <= plain.top + below + 1e-9) {
+                EXPECT_DOUBLE_EQ(fit.flexible, plain.flexible);
+                EXPECT_NEAR(fit.top, std::max(plain.top, topAtLeast), 1e-9);
+            } else {
+                EXPECT_LE(fit.flexible, plain.flexible);
+                EXPECT_GE(fit.flexible, std::min(150.0, plain.flexible));
+            }
+        }
+    }
+}
 
 } // namespace

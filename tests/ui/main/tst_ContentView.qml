@@ -63,6 +63,10 @@ TestCase {
         const layout = findChild(view, "fullLayout")
         compare(layout.w, 1000)
         compare(layout.h, 750)
+        // The layout keeps its controls below the lowest a banner card reaches.
+        const overlay = findChild(view, "bannerOverlay")
+        verify(overlay.cardsBottom > 0)
+        compare(layout.bannerClearance, overlay.cardsBottom)
     }
 
     function test_pageSwitch_data() {

@@ -105,9 +105,15 @@ TestCase {
         TestApp.windowManager.isAlwaysOnTop = true
         compare(symbolOf(pin).name, "pin.fill")
         verifyLook(pin, true, MainRules.modeColor(Model.TimerMode.focus))
+        // On, the font's filled pin; off, its outline.
+        verify(findChild(symbolOf(pin), "symbolGlyph").visible)
+        tryVerify(() => findChild(symbolOf(pin), "symbolPainter") === null)
         TestApp.windowManager.isAlwaysOnTop = false
         compare(symbolOf(pin).name, "pin")
         verifyLook(pin, false)
+        verify(!findChild(symbolOf(pin), "symbolGlyph").visible)
+        tryVerify(() => findChild(symbolOf(pin), "symbolPainter") !== null)
+        compare(findChild(symbolOf(pin), "symbolPainter").name, "pin")
     }
 
     function test_highlightsTakeTheTimersColourInClockMode_data() {

@@ -4,6 +4,7 @@ import Vorela.Engine
 import Vorela.Kit
 import Vorela.Main
 import Vorela.TestHarness
+import "../kit/helpers.js" as Helpers
 
 // The full layout on the application's objects, with a plain bar in its bottom row.
 TestCase {
@@ -37,6 +38,11 @@ TestCase {
             greetingManager: TestApp.greetingManager
             controlBar: barComponent
         }
+    }
+
+    Component {
+        id: overlayComponent
+        NotificationBannerOverlay { notificationService: TestApp.notificationService }
     }
 
     Component {
@@ -192,6 +198,19 @@ TestCase {
         // A short quote sits in the middle of its box of 0.35·W at the trailing padding.
         const centre = label.mapToItem(row, label.width / 2, 0).x
         fuzzyCompare(centre, 1000 - 40 - 350 / 2, 1)
+    }
+
+    // The centre stack has no side padding: a long greeting wraps at the window's width, not
+    // at the bar's.
+    function test_aLongGreetingWrapsAtTheWindowsWidth() {
+        personalise("Al Bo Cy Di Ed Fa Gu Hi Io Jo Ka Lu Mo Ni Ob Pa Qu Ro Su Ti Ul Vo Wu Xe Yo Za Ab Be Ci Do Eg Fi Go Ha Ik Ju")
+        TestApp.appModeManager.currentMode = Model.AppMode.clock
+        const layout = makeLayout({ w: 1000, h: 750 })
+        const label = part(layout, "greetingLabel")
+        verify(label.currentText.lineCount > 1, "the greeting fits on one line")
+        verify(label.width <= 1000, label.width)
+        const barSide = Sizing.atLeast(40, 0.05, 1000)
+        verify(label.width > 1000 - 2 * barSide, label.width + " wraps inside the bar's padding")
     }
 
     function test_aSwitchOfAppModeExchangesTheFaces() {
@@ -421,6 +440,53 @@ TestCase {
         }
     }
 
+    function test_theControlsKeepBelowTheBannerAndTheRingKeepsItsSize_data() {
+        const sizes = [[1000, 605], [1000, 680], [1000, 750], [1100, 700], [1200, 850], [1400, 950], [1600, 1000]]
+        const rows = []
+        for (const quotes of [true, false]) {
+            for (const [w, h] of sizes)
+                rows.push({ tag: w + "x" + h + (quotes ? " with a long quote" : " without quotes"), w: w, h: h, quotes: quotes })
+        }
+        return rows
+    }
+
+    // From the smallest full window up, the pills lie below the lowest a banner card reaches,
+    // a message on two lines included, and the ring is as large as without that rule.
+    function test_theControlsKeepBelowTheBannerAndTheRingKeepsItsSize(data) {
+        personalise("Alexandria Konstantinopoulou-Wetherington")
+        settings().showQuotes = data.quotes
+        const overlay = createTemporaryObject(overlayComponent, testCase, { width: data.w, height: data.h })
+        verify(overlay.cardsBottom > 90)
+        const unruled = makeLayout({ w: data.w, h: data.h })
+        const layout = makeLayout({ w: data.w, h: data.h, bannerClearance: overlay.cardsBottom })
+        waitForRendering(layout)
+
+        const pills = span(layout, part(layout, "modePills"))
+        verify(pills.top >= overlay.cardsBottom - 1e-6, "pills at " + pills.top + " under a card down to " + overlay.cardsBottom)
+        const ring = part(layout, "timerRing")
+        verify(ring.diameter >= part(unruled, "timerRing").diameter - 1e-6,
+               "ring " + ring.diameter + " smaller than " + part(unruled, "timerRing").diameter)
+        const face = span(layout, part(layout, "timerFace"))
+        const bar = span(layout, part(layout, "standInBar"))
+        verify(pills.bottom <= face.top)
+        verify(face.bottom <= bar.top + 1e-6, face.bottom + " over the bar at " + bar.top)
+        if (data.quotes)
+            verify(span(layout, part(layout, "quoteRow")).bottom <= pills.top)
+
+        // The tallest card there is: its message on two lines.
+        TestApp.showBanner(Model.NotificationBannerType.sessionComplete, "Focus Complete! 🎯",
+                           "A message long enough to take two lines on the banner card. ".repeat(8),
+                           "Start Break", "start_next_session")
+        TestApp.settle()
+        const card = overlay.card
+        verify(card)
+        tryVerify(() => !Helpers.polishPending(testCase, card), 2000, "card laid out")
+        compare(findChild(card, "messageText").lineCount, 2)
+        const cardBottom = card.mapToItem(testCase, 0, card.height).y
+        fuzzyCompare(cardBottom, overlay.cardsBottom, 0.5)
+        verify(cardBottom <= pills.top + 1e-6)
+    }
+
     function test_theFiguresOfToday() {
         const layout = makeLayout()
         const cycles = findChild(part(layout, "cyclesItem"), "stripValue")
@@ -476,7 +542,7 @@ TestCase {
         recordFocusPeriods(1, 60)
         TestApp.appModeManager.currentMode = Model.AppMode.clock
         const layout = makeLayout()
-        const cards = [["todayCard", "TODAY", "1", "sessions"], ["streakCard", "STREAK", "1", "days"],
+        const cards = [["todayCard", "TODAY", "1", "session"], ["streakCard", "STREAK", "1", "day"],
                        ["totalCard", "TOTAL", "1h", "focused"]]
         for (const [name, title, value, subtitle] of cards) {
             const card = part(layout, name)
@@ -487,9 +553,30 @@ TestCase {
         recordFocusPeriods(1, 65)
         compare(findChild(part(layout, "totalCard"), "cardValue").text, "2h")
         compare(findChild(part(layout, "todayCard"), "cardValue").text, "2")
+        compare(findChild(part(layout, "todayCard"), "cardSubtitle").text, "sessions")
+        // Two periods on one day: still a streak of one day.
+        compare(findChild(part(layout, "streakCard"), "cardSubtitle").text, "day")
 
         settings().showGreetings = false
         verify(!part(layout, "clockStats").visible)
+    }
+
+    // A completed period brings the cards, and a change of the statistics takes them away, at
+    // once: nothing animates a reload of the statistics.
+    function test_theCardsComeAndGoAtOnce() {
+        TestApp.appModeManager.currentMode = Model.AppMode.clock
+        const layout = makeLayout()
+        waitForRendering(layout)
+        Motion.animationsEnabled = true
+        const presence = part(layout, "statsPresence")
+        verify(!presence.visible)
+        recordFocusPeriods(1, 1)
+        verify(part(layout, "clockStats").visible)
+        compare(presence.phase, 0)
+        compare(presence.opacity, 1)
+        settings().showGreetings = false
+        verify(!presence.visible)
+        compare(presence.phase, 1)
     }
 
     function test_cardsNeedAPeriodTodayAStreakOrAnHour_data() {

@@ -197,6 +197,69 @@ TestCase {
         verify(text.truncated)
     }
 
+    function test_aFlexibleSpaceKeepsTheTextsOffTheButtons_data() {
+        return [
+            { tag: "short", message: "Short break complete.", wraps: false },
+            { tag: "long", message: "A message long enough to run up to the buttons of a card of this width, ".repeat(2),
+              wraps: true },
+        ]
+    }
+
+    // Badge, texts, a flexible space of at least 8 and the buttons, 16 apart: the buttons stay
+    // at the trailing edge, and a long message wraps before it reaches them.
+    function test_aFlexibleSpaceKeepsTheTextsOffTheButtons(data) {
+        const page = makePage()
+        show(Model.NotificationBannerType.sessionComplete, "Focus Complete! 🎯", data.message, "Start Break",
+             "start_next_session")
+        const card = page.overlay.card
+        settle(card)
+        const texts = part(card, "texts")
+        const spacer = part(card, "textsButtonsSpacer")
+        const buttons = part(card, "buttons")
+        const right = (item) => item.mapToItem(card, item.width, 0).x
+        const left = (item) => item.mapToItem(card, 0, 0).x
+        fuzzyCompare(right(buttons), card.width - 20, 0.5)
+        verify(spacer.width >= 8, spacer.width)
+        fuzzyCompare(left(buttons) - right(texts), 16 + spacer.width + 16, 0.5)
+        compare(part(card, "messageText").lineCount > 1, data.wraps)
+        if (data.wraps)
+            fuzzyCompare(spacer.width, 8, 0.5)
+        else
+            verify(spacer.width > 8)
+    }
+
+    // The service shows a banner at once when none is showing, and brings a waiting one inside
+    // the dismissal's animation: only that one slides in. Both slide out.
+    function test_onlyABannerFromTheQueueSlidesIn() {
+        const page = makePage()
+        Motion.animationsEnabled = true
+        try {
+            show(Model.NotificationBannerType.encouragement, "one", "first")
+            show(Model.NotificationBannerType.encouragement, "two", "second")
+            const first = page.overlay.card
+            verify(first)
+            compare(first.banner.title, "one")
+            const firstSlot = first.parent
+            compare(firstSlot.y, 20)
+            compare(firstSlot.opacity, 1)
+
+            TestApp.notificationService.dismissBanner()
+            verify(firstSlot.y > -firstSlot.height, "the first card jumped out")
+            tryVerify(() => firstSlot.y <= -firstSlot.height + 0.5 || !firstSlot.visible, 3000, "the first card slides out")
+
+            TestApp.advance(0.5)
+            const second = page.overlay.card
+            verify(second && second !== first)
+            compare(second.banner.title, "two")
+            const secondSlot = second.parent
+            verify(secondSlot.y < 20, "the waiting banner's card starts in its place")
+            tryCompare(secondSlot, "y", 20)
+            tryCompare(secondSlot, "opacity", 1)
+        } finally {
+            Motion.animationsEnabled = false
+        }
+    }
+
     function test_theActionRunsBeforeTheDismissalAndSparesTheNextBanner() {
         const page = makePage()
         show(Model.NotificationBannerType.sessionComplete, "First", "One", "Start Break", "start_next_session")

@@ -158,10 +158,30 @@ TestCase {
         // Three to a row, left to right.
         const first = tile(sheet, "sparkle")
         const fourth = tile(sheet, "bellLoud")
-        compare(tile(sheet, "chime").y, first.y)
-        verify(tile(sheet, "chime").x > first.x)
+        const chimeTile = tile(sheet, "chime")
+        fuzzyCompare(chimeTile.y + chimeTile.height / 2, first.y + first.height / 2, 1)
+        verify(chimeTile.x > first.x)
         verify(fourth.y > first.y)
         compare(fourth.x, first.x)
+    }
+
+    // A tile whose description takes one line is shorter than its neighbour's of two, and sits
+    // in the middle of the row.
+    function test_eachTileKeepsItsOwnHeightInItsRow() {
+        const sheet = open().sheet
+        const names = ModelText.sounds.map(s => ModelText.soundName(s))
+        let differing = 0
+        for (let i = 0; i < names.length; ++i) {
+            const card = tile(sheet, names[i])
+            compare(card.height, card.implicitHeight, names[i])
+            const row = names.filter((n, j) => Math.floor(j / 3) === Math.floor(i / 3)).map(n => tile(sheet, n))
+            const rowTop = Math.min(...row.map(t => t.y))
+            const rowBottom = Math.max(...row.map(t => t.y + t.height))
+            fuzzyCompare(card.y + card.height / 2, (rowTop + rowBottom) / 2, 1, names[i] + " centred")
+            if (row.some(t => t.height !== card.height))
+                ++differing
+        }
+        verify(differing > 0, "every row's tiles are as high as each other here: nothing shows the rule")
     }
 
     function test_aTapSelectsAndPreviewsButThePreviewButtonOnlyPreviews() {

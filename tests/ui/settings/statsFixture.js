@@ -12,10 +12,10 @@
 //
 // Unlocked then: "First Focus" (one period) and "Streak Starter" (three days in a row).
 const figures = {
-    day: { sessions: "1", focusTime: "25m", average: "Avg. Session: 25m", current: "1", best: "1", streak: "1 day streak" },
-    week: { sessions: "3", focusTime: "1h 15m", average: "Avg. Session: 25m", current: "3", best: "3", streak: "3 day streak" },
-    month: { sessions: "3", focusTime: "1h 15m", average: "Avg. Session: 25m", current: "3", best: "3", streak: "3 day streak" },
-    all: { sessions: "4", focusTime: "1h 55m", average: "Avg. Session: 28m", current: "3", best: "3", streak: "3 day streak" },
+    day: { sessions: "1", focusTime: "25m", average: "Avg. Session: 25m", current: "1", best: "1", unit: "day", streak: "1 day streak" },
+    week: { sessions: "3", focusTime: "1h 15m", average: "Avg. Session: 25m", current: "3", best: "3", unit: "days", streak: "3 day streak" },
+    month: { sessions: "3", focusTime: "1h 15m", average: "Avg. Session: 25m", current: "3", best: "3", unit: "days", streak: "3 day streak" },
+    all: { sessions: "4", focusTime: "1h 55m", average: "Avg. Session: 28m", current: "3", best: "3", unit: "days", streak: "3 day streak" },
 }
 
 // One completed focus period of `minutes`, started at the local time `start`.

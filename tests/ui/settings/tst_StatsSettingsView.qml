@@ -137,6 +137,9 @@ TestCase {
         compare(figure(page, "completionMetric"), "100.0%")
         compare(figure(page, "currentStreak"), data.figures.current)
         compare(figure(page, "bestStreak"), data.figures.best)
+        // Current and best are equal in every period here: one day is "day", more are "days".
+        compare(findChild(findChild(page, "currentStreak"), "subtitleText").text, data.figures.unit)
+        compare(findChild(findChild(page, "bestStreak"), "subtitleText").text, data.figures.unit)
         verify(findChild(page, "quickInsights").visible)
         compare(findChild(findChild(page, "averageInsight"), "badgeText").text, data.figures.average)
         compare(findChild(findChild(page, "streakInsight"), "badgeText").text, data.figures.streak)

@@ -27,6 +27,29 @@ Window {
             TestApp.appModeManager.currentMode = Model.AppMode.pomodoro
             window.showSoundPicker = true
         },
+        // A banner of each type over the full layout, as the notification service shows it.
+        "banner-sessionComplete": function () {
+            TestApp.appModeManager.currentMode = Model.AppMode.pomodoro
+            TestApp.timerManager.toggleTimer()
+            TestApp.advance(1501)
+        },
+        "banner-achievementUnlocked": function () {
+            TestApp.appModeManager.currentMode = Model.AppMode.pomodoro
+            TestApp.timerManager.toggleTimer()
+            TestApp.advance(1501)
+            const service = TestApp.notificationService
+            service.dismissBanner(service.currentBanner.id)
+            TestApp.advance(0.5)
+        },
+        "banner-milestone": window.banner(Model.NotificationBannerType.milestone, "Milestone Reached! 🎯",
+                                          "50% progress on Focus Master. Just 5 more to unlock!", "View Progress",
+                                          "view_achievements"),
+        "banner-streakReminder": window.banner(Model.NotificationBannerType.streakReminder,
+                                               "Keep your streak alive! 🔥",
+                                               "You have focused 3 days in a row. One period today keeps the streak going, and a message this long takes two lines on a narrow card.",
+                                               "Start Focus", "start_focus_session"),
+        "banner-encouragement": window.banner(Model.NotificationBannerType.encouragement, "You're doing great! 👍",
+                                              "Two focus periods done today. A short break, then keep the momentum going."),
         "compact-pomodoro": function () {
             TestApp.appModeManager.currentMode = Model.AppMode.pomodoro
             TestApp.timerManager.sessionsCompleted = 2
@@ -45,6 +68,14 @@ Window {
         },
     })
     property bool showSoundPicker: false
+
+    function banner(type, title, message, actionText, actionIdentifier) {
+        return function () {
+            TestApp.appModeManager.currentMode = Model.AppMode.pomodoro
+            TestApp.showBanner(type, title, message, actionText, actionIdentifier)
+            TestApp.settle()
+        }
+    }
 
     Loader {
         id: loader
