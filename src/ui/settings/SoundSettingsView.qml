@@ -57,8 +57,11 @@ SettingsScrollContainer {
 
         ColumnLayout {
             id: sections
+            // The sections keep their distance with a top margin, which a block that comes and
+            // goes with a setting gives up as it folds.
+            readonly property real sectionGap: 24
             Layout.fillWidth: true
-            spacing: 24
+            spacing: 0
 
             Section {
                 objectName: "audioSection"
@@ -97,7 +100,7 @@ SettingsScrollContainer {
             ToggledBlock {
                 objectName: "volumeSection"
                 shown: page.coordinator.soundEnabled
-                gap: sections.spacing
+                gap: sections.sectionGap
 
                 SectionHeader {
                     Layout.fillWidth: true
@@ -123,7 +126,7 @@ SettingsScrollContainer {
             ToggledBlock {
                 objectName: "soundSelectionSection"
                 shown: page.coordinator.soundEnabled
-                gap: sections.spacing
+                gap: sections.sectionGap
 
                 SectionHeader {
                     Layout.fillWidth: true
@@ -144,6 +147,7 @@ SettingsScrollContainer {
 
             Section {
                 objectName: "menuBarSection"
+                Layout.topMargin: sections.sectionGap
                 title: "Menu Bar Integration"
                 subtitle: "Control what appears in your menu bar"
                 icon: "menubar.rectangle"
@@ -178,6 +182,7 @@ SettingsScrollContainer {
 
             Section {
                 objectName: "notificationsSection"
+                Layout.topMargin: sections.sectionGap
                 title: "Enhanced Notifications"
                 subtitle: "Rich in-app notifications and celebrations"
                 icon: "bell.badge.fill"
@@ -248,6 +253,7 @@ SettingsScrollContainer {
 
             Section {
                 objectName: "tipsSection"
+                Layout.topMargin: sections.sectionGap
                 title: "Audio Tips"
                 subtitle: "Optimize your audio experience"
                 icon: "lightbulb.fill"

@@ -5,6 +5,7 @@ import Vorela.Kit
 import Vorela.Settings
 import Vorela.TestHarness
 import "../kit/helpers.js" as Helpers
+import "layoutChecks.js" as Checks
 
 TestCase {
     id: testCase
@@ -127,6 +128,31 @@ TestCase {
         flip(page, "soundToggle")
         verify(volume.transitioning && selection.transitioning)
         tryVerify(() => !volume.visible && !selection.visible, 3000)
+    }
+
+    function test_theSectionsBelowGlideAsSoundGoesOffAndOn() {
+        const page = makePage()
+        const menuBar = findChild(page, "menuBarSection")
+        const onAt = menuBar.y
+        flip(page, "soundToggle")
+        settle(page)
+        const offAt = menuBar.y
+        verify(offAt < onAt - 200, onAt + " to " + offAt)
+        flip(page, "soundToggle")
+        settle(page)
+        compare(menuBar.y, onAt)
+
+        Motion.animationsEnabled = true
+        const blocks = [findChild(page, "volumeSection"), findChild(page, "soundSelectionSection")]
+        for (const step of [{ to: offAt, what: "off" }, { to: onAt, what: "on" }]) {
+            const from = menuBar.y
+            const record = Checks.followY(menuBar, testCase.Window.window)
+            flip(page, "soundToggle")
+            tryVerify(() => !blocks.some(block => block.transitioning), 3000, step.what + ": at rest")
+            settle(page)
+            record.stop()
+            compare(Checks.glideFault(record, from, step.to), "", step.what)
+        }
     }
 
     function test_eachSwitchWritesItsKeyOnceThroughTheSettingsManager_data() {
