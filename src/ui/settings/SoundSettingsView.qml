@@ -124,6 +124,7 @@ SettingsScrollContainer {
             }
 
             ToggledBlock {
+                id: soundSelection
                 objectName: "soundSelectionSection"
                 shown: page.coordinator.soundEnabled
                 gap: sections.sectionGap
@@ -136,12 +137,27 @@ SettingsScrollContainer {
                     color: DesignTokens.accentPink
                 }
 
-                ModernSoundPicker {
-                    objectName: "soundPicker"
+                // Made with each showing of the section and gone with it, players and all.
+                Loader {
                     Layout.fillWidth: true
-                    selectedSound: page.selectedSound
-                    volume: page.coordinator.soundVolume
-                    onSelectedSoundEdited: (soundId) => page.chooseSound(soundId)
+                    active: soundSelection.visible
+                    sourceComponent: ModernSoundPicker {
+                        id: picker
+                        objectName: "soundPicker"
+                        selectedSound: page.selectedSound
+                        volume: page.coordinator.soundVolume
+                        onSelectedSoundEdited: (soundId) => page.chooseSound(soundId)
+
+                        // Sound turned off silences the previews at once, while the section
+                        // fades out.
+                        Connections {
+                            target: page.coordinator
+                            function onSoundEnabledChanged() {
+                                if (!page.coordinator.soundEnabled)
+                                    picker.stopPreviews()
+                            }
+                        }
+                    }
                 }
             }
 

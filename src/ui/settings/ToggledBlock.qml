@@ -7,8 +7,8 @@ import Vorela.Kit
 // `exitScale`) while it gives up or takes its height, so the blocks below move into place. Place
 // it in a column of spacing 0 whose other items keep their distance with a top margin; `gap` is
 // the space above the block, given up as it folds so that nothing jumps when it is gone (a
-// layout honours no negative margin, so a column's spacing could not be taken back). Its content
-// stacks in a column (`spacing`, 16 by default).
+// negative margin does not take back a column's spacing at its first item). Its content stacks
+// in a column (`spacing`, 16 by default).
 Item {
     id: block
 

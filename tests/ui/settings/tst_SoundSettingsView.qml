@@ -155,6 +155,38 @@ TestCase {
         }
     }
 
+    function test_soundOffEndsTheChoosersPreviewsAndTheChooser() {
+        const page = makePage()
+        click(page, findChild(page, "tile_chime"))
+        click(page, findChild(page, "previewButton"))
+        compare(TestApp.audioPlays().length, 2)
+        compare(findChild(page, "previewText").text, "Stop")
+        const stops = TestApp.audioStops()
+
+        // Silent at once, while the section fades out; back on before it has gone, no "Stop".
+        Motion.animationsEnabled = true
+        const selection = findChild(page, "soundSelectionSection")
+        flip(page, "soundToggle")
+        verify(selection.transitioning)
+        verify(TestApp.audioStops() >= stops + 2, "the tile's and the header's players stopped")
+        compare(findChild(page, "previewText").text, "Preview")
+        flip(page, "soundToggle")
+        compare(findChild(page, "previewText").text, "Preview")
+        tryVerify(() => !selection.transitioning, 3000)
+
+        // Off to the end: the chooser goes; on again, a new one.
+        const picker = findChild(page, "soundPicker")
+        Motion.animationsEnabled = false
+        flip(page, "soundToggle")
+        tryVerify(() => findChild(page, "soundPicker") === null)
+        flip(page, "soundToggle")
+        settle(page)
+        const again = findChild(page, "soundPicker")
+        verify(again !== null && again !== picker)
+        verify(findChild(page, "tile_chime").isSelected)
+        compare(TestApp.audioPlays().length, 2, "nothing played on its own")
+    }
+
     function test_eachSwitchWritesItsKeyOnceThroughTheSettingsManager_data() {
         return [
             { tag: "sound", toggle: "soundToggle", key: "soundEnabled" },
