@@ -195,7 +195,7 @@ SettingsScrollContainer {
                 // text: a name stored longer than the field's limit is shown, and saved, whole.
                 Loader {
                     Layout.fillWidth: true
-                    active: editBlock.visible
+                    active: editBlock.present
                     sourceComponent: editForm
                 }
             }

@@ -140,7 +140,7 @@ SettingsScrollContainer {
                 // Made with each showing of the section and gone with it, players and all.
                 Loader {
                     Layout.fillWidth: true
-                    active: soundSelection.visible
+                    active: soundSelection.present
                     sourceComponent: ModernSoundPicker {
                         id: picker
                         objectName: "soundPicker"

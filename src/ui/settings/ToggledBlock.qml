@@ -22,12 +22,14 @@ Item {
     // 1 while shown, 0 once gone; between the two only during a transition.
     property real reveal: 1
     readonly property bool transitioning: enter.running || leave.running
+    // On screen: shown, or still coming or going. Content made only while present follows this.
+    readonly property bool present: reveal > 0 || enter.running
 
     Layout.fillWidth: true
     Layout.topMargin: gap * reveal
     implicitWidth: body.implicitWidth
     implicitHeight: body.implicitHeight * reveal
-    visible: reveal > 0 || enter.running
+    visible: present
     clip: transitioning
 
     Component.onCompleted: reveal = shown ? 1 : 0
