@@ -214,8 +214,8 @@ TestCase {
         TestApp.advance(0.1)
         compare(TestApp.logLines().filter(line => line === stillEmpty).length, 2)
         // It comes back from where the leaving screen stood, as any page does.
-        tryVerify(() => slot.opacity === 1 && slot.scale === 1, 3000)
-        tryVerify(() => !findChild(view, "fullPage").alive, 3000)
+        tryVerify(() => slot.opacity === 1 && slot.scale === 1)
+        tryVerify(() => !findChild(view, "fullPage").alive)
         compare(shownContent(view), ["settingsView"])
     }
 

@@ -22,16 +22,17 @@ function piecesOutside(item, isLayout, path) {
     return found
 }
 
-// Records every place `item` takes (its y) and counts the frames `window` draws, until stop().
+// Records every place `item` takes (its y) and counts the frames `window` prepares (on the
+// GUI thread), until stop().
 function followY(item, window) {
     const record = { ys: [item.y], frames: 0 }
     const onY = () => record.ys.push(item.y)
     const onFrame = () => ++record.frames
     item.yChanged.connect(onY)
-    window.frameSwapped.connect(onFrame)
+    window.afterAnimating.connect(onFrame)
     record.stop = () => {
         item.yChanged.disconnect(onY)
-        window.frameSwapped.disconnect(onFrame)
+        window.afterAnimating.disconnect(onFrame)
     }
     return record
 }

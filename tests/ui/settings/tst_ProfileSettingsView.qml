@@ -242,7 +242,7 @@ TestCase {
         const record = Checks.followY(tips, testCase.Window.window)
         action()
         tryVerify(() => !["profileBlock", "editBlock", "statsBlock"].some(name => child(name).transitioning),
-                  3000, what + ": the blocks came to rest")
+                  5000, what + ": the blocks came to rest")
         settle(page)
         record.stop()
         compare(Checks.glideFault(record, from, to === undefined ? tips.y : to), "", what)

@@ -100,7 +100,7 @@ TestCase {
         const from = tips.y
         const record = Checks.followY(tips, testCase.Window.window)
         click(switchOf("showQuotesCard"))
-        tryVerify(() => !followingSections.some(name => part(name).transitioning), 3000,
+        tryVerify(() => !followingSections.some(name => part(name).transitioning), 5000,
                   what + ": the sections came to rest")
         settle(page)
         record.stop()

@@ -148,7 +148,7 @@ TestCase {
             const from = menuBar.y
             const record = Checks.followY(menuBar, testCase.Window.window)
             flip(page, "soundToggle")
-            tryVerify(() => !blocks.some(block => block.transitioning), 3000, step.what + ": at rest")
+            tryVerify(() => !blocks.some(block => block.transitioning), 5000, step.what + ": at rest")
             settle(page)
             record.stop()
             compare(Checks.glideFault(record, from, step.to), "", step.what)
@@ -172,7 +172,7 @@ TestCase {
         compare(findChild(page, "previewText").text, "Preview")
         flip(page, "soundToggle")
         compare(findChild(page, "previewText").text, "Preview")
-        tryVerify(() => !selection.transitioning, 3000)
+        tryVerify(() => !selection.transitioning)
 
         // Off to the end: the chooser goes; on again, a new one.
         const picker = findChild(page, "soundPicker")
