@@ -1,5 +1,6 @@
 #include "Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -21,6 +22,20 @@ QString formatDouble(double value)
     if (plain && !text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");
     return text;
+}
+
+QString formatFixed(double value, int decimals)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    char buffer[400]; // the widest finite double with a few decimals fits
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                      std::clamp(decimals, 0, 17));
+    if (result.ec != std::errc())
+        return QStringLiteral("nan");
+    return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
 }
 
 QString uuidString(const QUuid& uuid)

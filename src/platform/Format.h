@@ -11,6 +11,11 @@ namespace vorela {
 // 25.0, 590.8, 0.1; beyond 2^53 or below 1e-4 in exponent form ("1e+20"). Non-finite values read "nan", "inf", "-inf".
 QString formatDouble(double value);
 
+// `decimals` digits after a point, rounded as printf rounds ("66.7" for 200/3 with 1), whatever
+// locale the process runs under: a "%.1f" would follow LC_NUMERIC and read "66,7" in German.
+// Non-finite values read "nan", "inf", "-inf".
+QString formatFixed(double value, int decimals);
+
 // "TRUE"/"FALSE" are not how log lines write flags.
 inline QString formatBool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 

@@ -149,19 +149,35 @@ void EndToEndTest::startServer(std::initializer_list<const char*> tools)
     environment.remove(QStringLiteral("PULSE_SERVER"));
 
     // A real window manager, as users have: it decorates, places and focuses the window, and
-    // takes the moves the program asks of it. Ready once it names itself on the root window.
+    // takes the moves the program asks of it. Started once the server answers, and ready once it
+    // names itself on the root window; one that could not reach the server is started again.
+    const auto supportingCheck = [&] {
+        return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    };
+    ASSERT_TRUE(waitFor([&] { return !supportingCheck().isEmpty(); }, 10000)) << "the X server does not answer";
     windowManager.setProcessEnvironment(environment);
-    windowManager.setStandardOutputFile(folders.file(QStringLiteral("openbox.log")));
+    windowManager.setStandardOutputFile(folders.file(QStringLiteral("openbox.log")), QIODevice::Append);
     windowManager.setStandardErrorFile(folders.file(QStringLiteral("openbox.log")), QIODevice::Append);
-    windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    ASSERT_TRUE(windowManager.waitForStarted(scaled(5000)));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QStringLiteral("window id"));
-        },
-        10000))
-        << "the window manager did not start";
+    bool managed = false;
+    for (int attempt = 0; attempt < 3 && !managed; ++attempt) {
+        windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(windowManager.waitForStarted(scaled(5000)));
+        managed = waitFor(
+            [&] {
+                return supportingCheck().contains(QStringLiteral("window id"))
+                       || windowManager.state() == QProcess::NotRunning || windowManager.waitForFinished(0);
+            },
+            10000)
+                  && windowManager.state() == QProcess::Running;
+        if (!managed)
+            stop(windowManager);
+    }
+    ASSERT_TRUE(managed) << "the window manager did not start:\n"
+                         << QString::fromUtf8([&] {
+                                QFile log(folders.file(QStringLiteral("openbox.log")));
+                                return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+                            }())
+                                .toStdString();
 }
 
 void EndToEndTest::TearDown()

@@ -1,8 +1,11 @@
 #include "platform/Format.h"
 
+#include "CommaDecimalLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 using namespace vorela;
@@ -83,4 +86,34 @@ TEST(Uuid, ParserAcceptsOnlyTheCanonicalForm)
     };
     for (const char* text : bad)
         EXPECT_FALSE(parseUuid(QString::fromLatin1(text))) << text;
+}
+
+TEST(FormatFixed, RoundsAsPrintfAndAlwaysWritesAPoint)
+{
+    const vorela::testing::CommaDecimalLocale german;
+    if (!german.available())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.1f", 2.5);
+    ASSERT_STREQ(printed, "2,5") << "the C library writes commas under this locale";
+
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {200.0 / 3.0, 1, "66.7"},
+        {0, 1, "0.0"},
+        {100, 1, "100.0"},
+        {6.25, 1, "6.2"}, // an exact tie goes to the even digit
+        {6.35, 1, "6.3"}, // 6.35 is a little less in binary
+        {99.96, 1, "100.0"},
+        {-0.04, 1, "-0.0"},
+        {1234567.891, 2, "1234567.89"},
+        {2.5, 0, "2"},
+        {std::nan(""), 1, "nan"},
+        {-std::numeric_limits<double>::infinity(), 1, "-inf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed(c.value, c.decimals).toStdString(), c.text) << c.value;
 }

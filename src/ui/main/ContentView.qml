@@ -77,6 +77,10 @@ Rectangle {
         required property Component content
         property real enterScale: 1
         property real exitScale: 1
+        // A page with state of its own is made anew when called back during its exit, instead
+        // of turning round as it stands.
+        property bool renewOnReturn: false
+        property bool _renewing: false
 
         // On while shown and during the exit.
         property bool alive: false
@@ -92,6 +96,10 @@ Rectangle {
             const wasAlive = alive
             exit.stop()
             alive = true
+            if (wasAlive && renewOnReturn) {
+                _renewing = true
+                _renewing = false
+            }
             if (!animated) {
                 enter.stop()
                 scale = 1
@@ -175,7 +183,7 @@ Rectangle {
         Loader {
             id: loader
             anchors.fill: parent
-            active: slot.alive
+            active: slot.alive && !slot._renewing
             sourceComponent: slot.content
         }
     }
@@ -203,13 +211,15 @@ Rectangle {
             }
         }
 
-        // The settings screen: made anew (with a new coordinator) each time it is shown. Loaded
-        // by address, not by type, so that its files (every page and their controls) are
-        // compiled when it first shows rather than before the window's first frame.
+        // The settings screen: made anew (with a new coordinator) each time it is shown, also
+        // when called back during its exit. Loaded by address, not by type, so that its files
+        // (every page and their controls) are compiled when it first shows rather than before
+        // the window's first frame.
         PageSlot {
             id: settingsPage
             objectName: "settingsPage"
             key: ContentView.Page.Settings
+            renewOnReturn: true
             content: Component {
                 Loader {
                     objectName: "settingsView"

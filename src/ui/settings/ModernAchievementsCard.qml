@@ -41,9 +41,8 @@ TitledCard {
             Item {
                 objectName: "ring"
                 Layout.alignment: Qt.AlignVCenter
-                // The ring's stroke is centred on a circle of the frame's size, so half of it
-                // reaches past the frame; the margins keep that clear of the text beside it.
-                Layout.margins: 4
+                // The stroke is centred on a circle of the frame's size, so half of it reaches
+                // past the frame, as drawn; the row lays out the 60-pt frame alone.
                 implicitWidth: 60
                 implicitHeight: 60
 
@@ -111,6 +110,7 @@ TitledCard {
             }
 
             ColumnLayout {
+                objectName: "progressTexts"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 4

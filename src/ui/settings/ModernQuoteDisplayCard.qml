@@ -3,9 +3,10 @@ import QtQuick.Layouts
 import Vorela.Kit
 
 // The quote on show, in quotation marks, and "Get New Quote". A press hides the quote
-// (`showQuoteEdited(false)`), and 0.3 s later emits `refresh()` for the owner to fetch a new one
-// and shows it again (`showQuoteEdited(true)`); the owner keeps `showQuote`. Each press
-// schedules its own renewal.
+// (`showQuoteEdited(false)`) and emits `refresh()`: the owner renews the quote `refreshDelay`
+// seconds later, through something that outlives the card, so leaving the page in between does
+// not drop the renewal. At that time the card shows the quote again (`showQuoteEdited(true)`);
+// the owner keeps `showQuote`. Each press renews once.
 AppCard {
     id: card
 
@@ -13,6 +14,7 @@ AppCard {
     property bool showQuote: false
     property color color: DesignTokens.accentPink
     property bool isRefreshing: false
+    readonly property real refreshDelay: 0.3
 
     signal showQuoteEdited(bool value)
     signal refresh()
@@ -20,8 +22,9 @@ AppCard {
     function beginRefresh() {
         isRefreshing = true
         showQuoteEdited(false)
-        Delay.after(0.3, card, function () {
-            card.refresh()
+        // The owner's renewal is scheduled first, so the quote that comes in is the new one.
+        refresh()
+        Delay.after(refreshDelay, card, function () {
             card.showQuoteEdited(true)
             card.isRefreshing = false
         })

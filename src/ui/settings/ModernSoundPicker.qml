@@ -21,6 +21,14 @@ AppCard {
     // The header's own player, apart from the tiles' and the application's.
     readonly property SoundPreview preview: SoundPreview {}
 
+    // Ends every preview of the chooser, the header's and the tiles', and the "Stop" mark.
+    function stopPreviews() {
+        preview.stop()
+        isPlayingPreview = false
+        for (let i = 0; i < tiles.count; ++i)
+            tiles.itemAt(i).preview.stop()
+    }
+
     // Plays the selected sound and shows "Stop" for 2 s; while it shows "Stop", ends the preview.
     function playPreview() {
         if (isPlayingPreview) {
@@ -121,6 +129,7 @@ AppCard {
             rowSpacing: 12
 
             Repeater {
+                id: tiles
                 model: SoundSettingsRules.soundOptions
 
                 SoundOptionCard {

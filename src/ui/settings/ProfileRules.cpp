@@ -1,6 +1,5 @@
 #include "ProfileRules.h"
 
-#include "KitRules.h"
 #include "platform/Clock.h"
 
 #include <QRegularExpression>
@@ -15,8 +14,9 @@ ProfileRules::ProfileRules(QObject* parent)
 
 bool ProfileRules::isValidName(const QString& typed)
 {
-    const QString name = typed.trimmed();
-    return !name.isEmpty() && kit::graphemeCount(name) <= nameLimit;
+    // No length check: the field cuts what is typed, and a longer name stored earlier may be
+    // saved again as it is.
+    return !typed.trimmed().isEmpty();
 }
 
 QVariant ProfileRules::cardSubtitle(const QString& userName, bool personalizedQuotes, bool greetings)

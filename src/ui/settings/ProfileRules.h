@@ -26,7 +26,7 @@ public:
     int maxNameLength() const { return nameLimit; }
 
     // A typed name may be saved when something is left once white space is trimmed from both
-    // ends, and that fits the limit.
+    // ends.
     Q_INVOKABLE static bool isValidName(const QString& typed);
 
     // The line under the name on the profile card: the personalisations that are on, joined by

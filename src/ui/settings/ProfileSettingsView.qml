@@ -55,28 +55,6 @@ SettingsScrollContainer {
 
     Component.onCompleted: tempName = coordinator.tempUserName
 
-    // A block that fades and zooms in and out with `shown` (the card and the form cross-fade:
-    // in from 0.95, out to 1.05). It keeps its place while it fades out.
-    component FormBlock: Item {
-        id: block
-        property bool shown: true
-        default property alias content: holder.data
-
-        Layout.fillWidth: true
-        implicitHeight: holder.implicitHeight
-        visible: shown || opacity > 0.01
-        opacity: shown ? 1 : 0
-        scale: shown ? 1 : (visible ? 1.05 : 0.95)
-        SpringBehavior on opacity { response: 0.4; dampingFraction: 0.8; bounce: false }
-        SpringBehavior on scale { response: 0.4; dampingFraction: 0.8; bounce: false }
-
-        ColumnLayout {
-            id: holder
-            width: block.width
-            spacing: 20
-        }
-    }
-
     component StatRow: RowLayout {
         id: statRow
         property string icon
@@ -185,10 +163,16 @@ SettingsScrollContainer {
         subtitle: "Customize your personal information and preferences"
 
         ColumnLayout {
+            id: blocks
+            // The blocks keep their distance with a top margin, which a block that comes and goes
+            // gives up as it folds. The card and the form, one at a time, sit at the top.
+            readonly property real blockGap: 24
             Layout.fillWidth: true
-            spacing: 24
+            spacing: 0
 
-            FormBlock {
+            // The card and the form cross-fade (in from 0.95, out to 1.05), each giving up or
+            // taking its height as it goes, so the blocks below glide rather than jump.
+            ToggledBlock {
                 objectName: "profileBlock"
                 shown: !page.isEditing
 
@@ -201,13 +185,26 @@ SettingsScrollContainer {
                 }
             }
 
-            FormBlock {
+            ToggledBlock {
+                id: editBlock
                 objectName: "editBlock"
                 shown: page.isEditing
+                spacing: 20
+
+                // Made at each opening, so the name field takes the saved name as its first
+                // text: a name stored longer than the field's limit is shown, and saved, whole.
+                Loader {
+                    Layout.fillWidth: true
+                    active: editBlock.present
+                    sourceComponent: editForm
+                }
+            }
+
+            Component {
+                id: editForm
 
                 TitledCard {
                     objectName: "editCard"
-                    Layout.fillWidth: true
                     title: "Edit Profile"
                     subtitle: "Update your personal information"
                     style: Kit.CardStyle.elevated
@@ -268,22 +265,16 @@ SettingsScrollContainer {
                 }
             }
 
-            Item {
-                id: statsBlock
+            ToggledBlock {
                 objectName: "statsBlock"
-                readonly property bool shown: page.hasName
-                Layout.fillWidth: true
-                implicitHeight: statsCard.implicitHeight
-                visible: shown || opacity > 0.01
-                opacity: shown ? 1 : 0
-                scale: shown ? 1 : 0.00001
-                SpringBehavior on opacity { response: 0.4; dampingFraction: 0.8; bounce: false }
-                SpringBehavior on scale { response: 0.4; dampingFraction: 0.8; bounce: false }
+                shown: page.hasName
+                gap: blocks.blockGap
+                enterScale: 0.00001
+                exitScale: 0.00001
 
                 TitledCard {
-                    id: statsCard
                     objectName: "statsCard"
-                    width: parent.width
+                    Layout.fillWidth: true
                     title: "Profile Stats"
                     subtitle: "Your personalization impact"
                     style: Kit.CardStyle.standard
@@ -328,6 +319,7 @@ SettingsScrollContainer {
             TitledCard {
                 objectName: "tipsCard"
                 Layout.fillWidth: true
+                Layout.topMargin: blocks.blockGap
                 title: "Profile Tips"
                 subtitle: "Make the most of your VorelaTimer experience"
                 style: Kit.CardStyle.standard

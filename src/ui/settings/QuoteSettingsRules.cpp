@@ -3,6 +3,7 @@
 #include "DesignTokens.h"
 #include "KitRules.h"
 #include "SettingsFormat.h"
+#include "platform/Scheduler.h"
 
 #include <QJSEngine>
 
@@ -203,6 +204,13 @@ QString QuoteSettingsRules::categoryIcon(QuoteCategory category) const
 QColor QuoteSettingsRules::categoryColor(QuoteCategory category) const
 {
     return quoterules::categoryColor(category);
+}
+void QuoteSettingsRules::renewQuoteAfter(double seconds, QuotesManager* quotesManager) const
+{
+    if (!quotesManager)
+        return;
+    // Bound to the manager, so dropped with it.
+    Scheduler::current().postAfter(seconds, quotesManager, [quotesManager] { quotesManager->updateQuote(true); });
 }
 
 } // namespace vorela

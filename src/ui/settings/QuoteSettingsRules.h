@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/QuotesManager.h" // the operations take it from QML, which needs the complete type
 #include "model/Enums.h"
 
 #include <QColor>
@@ -78,6 +79,9 @@ public:
     Q_INVOKABLE bool categoriesTipCompleted(int selectedCount) const;
     Q_INVOKABLE bool intervalTipCompleted(double minutes) const;
     Q_INVOKABLE QString categoryDisplayName(vorela::QuoteCategory category) const;
+    // `seconds` from now, has the quotes manager pick a new quote. The task is the manager's:
+    // it runs whether or not the page that asked is still there, and goes only with the manager.
+    Q_INVOKABLE void renewQuoteAfter(double seconds, vorela::QuotesManager* quotesManager) const;
     Q_INVOKABLE QString categoryIcon(vorela::QuoteCategory category) const;
     Q_INVOKABLE QColor categoryColor(vorela::QuoteCategory category) const;
 

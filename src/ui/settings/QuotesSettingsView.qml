@@ -51,18 +51,14 @@ SettingsScrollContainer {
         quotesManager.startTimer()
     }
 
-    function refreshQuote() {
-        quotesManager.updateQuote(true)
-        // Flips rather than sets: the card sets it again right after, so two quick presses
-        // still end with the quote shown.
-        showCurrentQuote = !showCurrentQuote
+    // The renewal belongs to the quotes manager: it lands even when the page has gone by then.
+    function refreshQuote(delay) {
+        QuoteSettingsRules.renewQuoteAfter(delay, quotesManager)
     }
 
     Component.onCompleted: showCurrentQuote = true
 
-    // A section: its header, then its body. One that follows a setting scales and fades in
-    // from 0.95 and out to 1.05; it stays made while hidden, so a pending renewal of the
-    // preview still lands.
+    // A section: its header, then its body.
     component Section: ColumnLayout {
         id: section
 
@@ -70,36 +66,37 @@ SettingsScrollContainer {
         property string subtitle
         property string icon
         property color color: DesignTokens.accentPurple
-        property bool shown: true
-        property bool _moving: false
-
-        function place(animated) {
-            _moving = false
-            if (shown) {
-                scale = 0.95
-                opacity = 0
-            }
-            _moving = animated
-            scale = shown ? 1 : 1.05
-            opacity = shown ? 1 : 0
-            _moving = false
-        }
 
         Layout.fillWidth: true
         spacing: 16
-        visible: shown || opacity > 0
-        SpringBehavior on opacity { active: section._moving; response: 0.4; dampingFraction: 0.8; bounce: false }
-        SpringBehavior on scale { active: section._moving; response: 0.4; dampingFraction: 0.8; bounce: false }
-        onShownChanged: place(Motion.animationsEnabled)
-        Component.onCompleted: place(false)
 
         SectionHeader {
             Layout.fillWidth: true
-            visible: section.title.length > 0
             title: section.title
             subtitle: section.subtitle
             icon: section.icon
             color: section.color
+        }
+    }
+
+    // A section shown while quotes are on: it scales and fades in from 0.95 and out to 1.05,
+    // taking or giving up its height as it goes, so the sections below glide into place.
+    component QuotesOnSection: ToggledBlock {
+        id: toggled
+
+        property string title
+        property string subtitle
+        property string icon
+        property color color: DesignTokens.accentPurple
+
+        gap: 24
+
+        SectionHeader {
+            Layout.fillWidth: true
+            title: toggled.title
+            subtitle: toggled.subtitle
+            icon: toggled.icon
+            color: toggled.color
         }
     }
 
@@ -110,7 +107,9 @@ SettingsScrollContainer {
         ColumnLayout {
             objectName: "sections"
             Layout.fillWidth: true
-            spacing: 24
+            // The sections keep their distance with a top margin, which a section that comes and
+            // goes with quotes gives up as it folds.
+            spacing: 0
 
             Section {
                 objectName: "preferencesSection"
@@ -121,7 +120,7 @@ SettingsScrollContainer {
 
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: 0
 
                     ModernToggleCard {
                         objectName: "showQuotesCard"
@@ -135,9 +134,10 @@ SettingsScrollContainer {
                         onIsOnEdited: (value) => page.coordinator.updateShowQuotes(value, page.statsManager)
                     }
 
-                    Section {
+                    ToggledBlock {
                         objectName: "personalizedReveal"
                         shown: page.quotesOn
+                        gap: 12
 
                         ModernToggleCard {
                             objectName: "personalizedCard"
@@ -154,7 +154,7 @@ SettingsScrollContainer {
                 }
             }
 
-            Section {
+            QuotesOnSection {
                 objectName: "categoriesSection"
                 shown: page.quotesOn
                 title: "Quote Categories"
@@ -184,7 +184,7 @@ SettingsScrollContainer {
                 }
             }
 
-            Section {
+            QuotesOnSection {
                 objectName: "timingSection"
                 shown: page.quotesOn
                 title: "Quote Timing"
@@ -202,7 +202,7 @@ SettingsScrollContainer {
                 }
             }
 
-            Section {
+            QuotesOnSection {
                 objectName: "currentQuoteSection"
                 shown: page.quotesOn
                 title: "Current Quote"
@@ -217,11 +217,11 @@ SettingsScrollContainer {
                     showQuote: page.showCurrentQuote
                     color: DesignTokens.accentPink
                     onShowQuoteEdited: (value) => page.showCurrentQuote = value
-                    onRefresh: page.refreshQuote()
+                    onRefresh: page.refreshQuote(refreshDelay)
                 }
             }
 
-            Section {
+            QuotesOnSection {
                 objectName: "statisticsSection"
                 shown: page.quotesOn
                 title: "Quote Statistics"
@@ -241,6 +241,7 @@ SettingsScrollContainer {
 
             Section {
                 objectName: "tipsSection"
+                Layout.topMargin: 24
                 title: "Pro Tips"
                 subtitle: "Maximize your motivation with these insights"
                 icon: "lightbulb.fill"

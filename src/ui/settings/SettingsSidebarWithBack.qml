@@ -10,7 +10,8 @@ import Vorela.Settings
 
 // The settings screen's left column: Back, the title, the nine sections in three groups and
 // the footer. Its width follows the screen's. When the window is too short for all of it, the
-// column scrolls, so that every row and the footer stay reachable.
+// column scrolls, so that every row and the footer stay reachable, and its scroll bar runs in a
+// lane of its own beside the rows rather than over their highlight.
 Rectangle {
     id: sidebar
 
@@ -41,6 +42,8 @@ Rectangle {
     ]
 
     readonly property alias scroller: scroller
+    // The scroll bar's lane at the right edge, there only while the column scrolls.
+    readonly property real barLane: scroller.interactive ? 8 : 0
 
     function navigateBack() {
         SettingsShellRules.navigateBack(navigationManager, appModeManager)
@@ -62,7 +65,7 @@ Rectangle {
 
         ColumnLayout {
             id: column
-            width: scroller.width
+            width: scroller.width - sidebar.barLane
             // At least the window's height, so that the footer sits at the bottom.
             height: Math.max(scroller.height, implicitHeight)
             spacing: 0
@@ -190,7 +193,7 @@ Rectangle {
         objectName: "scrollIndicator"
         visible: scroller.interactive
         anchors.right: parent.right
-        anchors.rightMargin: 2
+        anchors.rightMargin: (sidebar.barLane - width) / 2
         width: 3
         radius: 1.5
         y: scroller.visibleArea.yPosition * scroller.height

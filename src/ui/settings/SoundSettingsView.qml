@@ -57,8 +57,11 @@ SettingsScrollContainer {
 
         ColumnLayout {
             id: sections
+            // The sections keep their distance with a top margin, which a block that comes and
+            // goes with a setting gives up as it folds.
+            readonly property real sectionGap: 24
             Layout.fillWidth: true
-            spacing: 24
+            spacing: 0
 
             Section {
                 objectName: "audioSection"
@@ -97,7 +100,7 @@ SettingsScrollContainer {
             ToggledBlock {
                 objectName: "volumeSection"
                 shown: page.coordinator.soundEnabled
-                gap: sections.spacing
+                gap: sections.sectionGap
 
                 SectionHeader {
                     Layout.fillWidth: true
@@ -121,9 +124,10 @@ SettingsScrollContainer {
             }
 
             ToggledBlock {
+                id: soundSelection
                 objectName: "soundSelectionSection"
                 shown: page.coordinator.soundEnabled
-                gap: sections.spacing
+                gap: sections.sectionGap
 
                 SectionHeader {
                     Layout.fillWidth: true
@@ -133,17 +137,33 @@ SettingsScrollContainer {
                     color: DesignTokens.accentPink
                 }
 
-                ModernSoundPicker {
-                    objectName: "soundPicker"
+                // Made with each showing of the section and gone with it, players and all.
+                Loader {
                     Layout.fillWidth: true
-                    selectedSound: page.selectedSound
-                    volume: page.coordinator.soundVolume
-                    onSelectedSoundEdited: (soundId) => page.chooseSound(soundId)
+                    active: soundSelection.present
+                    sourceComponent: ModernSoundPicker {
+                        id: picker
+                        objectName: "soundPicker"
+                        selectedSound: page.selectedSound
+                        volume: page.coordinator.soundVolume
+                        onSelectedSoundEdited: (soundId) => page.chooseSound(soundId)
+
+                        // Sound turned off silences the previews at once, while the section
+                        // fades out.
+                        Connections {
+                            target: page.coordinator
+                            function onSoundEnabledChanged() {
+                                if (!page.coordinator.soundEnabled)
+                                    picker.stopPreviews()
+                            }
+                        }
+                    }
                 }
             }
 
             Section {
                 objectName: "menuBarSection"
+                Layout.topMargin: sections.sectionGap
                 title: "Menu Bar Integration"
                 subtitle: "Control what appears in your menu bar"
                 icon: "menubar.rectangle"
@@ -178,6 +198,7 @@ SettingsScrollContainer {
 
             Section {
                 objectName: "notificationsSection"
+                Layout.topMargin: sections.sectionGap
                 title: "Enhanced Notifications"
                 subtitle: "Rich in-app notifications and celebrations"
                 icon: "bell.badge.fill"
@@ -248,6 +269,7 @@ SettingsScrollContainer {
 
             Section {
                 objectName: "tipsSection"
+                Layout.topMargin: sections.sectionGap
                 title: "Audio Tips"
                 subtitle: "Optimize your audio experience"
                 icon: "lightbulb.fill"

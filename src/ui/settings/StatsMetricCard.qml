@@ -72,9 +72,8 @@ Item {
                 font: DesignTokens.fontDisplay
                 color: DesignTokens.textPrimary
                 horizontalAlignment: Text.AlignHCenter
-                // A long figure shrinks to the tile rather than run past it.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 12
+                // A figure too wide for the tile wraps at its own size.
+                wrapMode: Text.Wrap
             }
 
             Text {

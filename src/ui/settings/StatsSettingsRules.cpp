@@ -1,8 +1,9 @@
 #include "StatsSettingsRules.h"
 
+#include "platform/Format.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace vorela {
 
@@ -15,10 +16,8 @@ QString StatsSettingsRules::completionText(double rate)
 {
     if (!std::isfinite(rate))
         rate = 0;
-    // The C library's rounding, ties to even as printf does: 6.25 gives 6.2.
-    char text[400]; // the widest finite double in this format fits
-    std::snprintf(text, sizeof text, "%.1f%%", rate);
-    return QString::fromLatin1(text);
+    // Rounded as printf rounds, ties to even: 6.25 gives 6.2; always with a point.
+    return formatFixed(rate, 1) + QLatin1Char('%');
 }
 
 QString StatsSettingsRules::unlockedText(int unlocked, int total)

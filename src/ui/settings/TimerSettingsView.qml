@@ -73,8 +73,11 @@ SettingsScrollContainer {
 
         ColumnLayout {
             id: sections
+            // The sections keep their distance with a top margin, which a block that comes and
+            // goes with a setting gives up as it folds.
+            readonly property real sectionGap: 24
             Layout.fillWidth: true
-            spacing: 24
+            spacing: 0
 
             ColumnLayout {
                 objectName: "durationsSection"
@@ -131,6 +134,7 @@ SettingsScrollContainer {
             ColumnLayout {
                 objectName: "automationSection"
                 Layout.fillWidth: true
+                Layout.topMargin: sections.sectionGap
                 spacing: 16
 
                 SectionHeader {
@@ -174,7 +178,7 @@ SettingsScrollContainer {
             ToggledBlock {
                 objectName: "audioSection"
                 shown: page.coordinator.soundEnabled
-                gap: sections.spacing
+                gap: sections.sectionGap
 
                 SectionHeader {
                     Layout.fillWidth: true
@@ -200,6 +204,7 @@ SettingsScrollContainer {
             ColumnLayout {
                 objectName: "tipsSection"
                 Layout.fillWidth: true
+                Layout.topMargin: sections.sectionGap
                 spacing: 16
 
                 SectionHeader {

@@ -187,6 +187,57 @@ TestCase {
         verify(!findChild(view, "compactPage").alive)
     }
 
+    // The settings screen keeps state of its own (its coordinator, the section shown, its
+    // pages'): called back during its exit it is made anew, loaded, synced and checked again.
+    function test_theSettingsPageCalledBackDuringItsExitIsMadeAnew() {
+        const stillEmpty = "⚠️ Achievements still empty after initialization - triggering reload"
+        const view = makeView()
+        const slot = findChild(view, "settingsPage")
+        TestApp.emptyAchievementList()
+        TestApp.navigationManager.navigate(Model.AppPage.settings, false)
+        const first = slot.pageItem.item
+        verify(first instanceof VorelaSettingsView)
+        const firstCoordinator = first.coordinator
+        firstCoordinator.selectedSection = SettingsSection.Value.stats
+        TestApp.advance(0.1)
+        compare(TestApp.logLines().filter(line => line === stillEmpty).length, 1)
+        TestApp.emptyAchievementList()
+        TestApp.setStoredValue("soundVolume", 33)
+
+        Motion.animationsEnabled = true
+        TestApp.navigationManager.navigate(Model.AppPage.focus, true)
+        verify(slot.leaving)
+        TestApp.navigationManager.navigate(Model.AppPage.settings, true)
+        verify(!slot.leaving)
+        const second = slot.pageItem.item
+        verify(second instanceof VorelaSettingsView)
+        verify(second !== first)
+        verify(second.coordinator !== firstCoordinator)
+        compare(second.coordinator.selectedSection, SettingsSection.Value.timer)
+        compare(second.coordinator.soundVolume, 33)
+        TestApp.advance(0.1)
+        compare(TestApp.logLines().filter(line => line === stillEmpty).length, 2)
+        // It comes back from where the leaving screen stood, as any page does.
+        tryVerify(() => slot.opacity === 1 && slot.scale === 1)
+        tryVerify(() => !findChild(view, "fullPage").alive)
+        compare(shownContent(view), ["settingsView"])
+    }
+
+    function test_aPageWithoutStateOfItsOwnTurnsRoundDuringItsExit() {
+        const view = makeView()
+        TestApp.navigationManager.navigate(Model.AppPage.settings, false)
+        const slot = findChild(view, "fullPage")
+        verify(!slot.alive)
+        TestApp.navigationManager.navigate(Model.AppPage.focus, false)
+        const layout = slot.pageItem
+        Motion.animationsEnabled = true
+        TestApp.navigationManager.navigate(Model.AppPage.settings, true)
+        verify(slot.leaving)
+        TestApp.navigationManager.navigate(Model.AppPage.focus, true)
+        verify(!slot.leaving)
+        compare(slot.pageItem, layout)
+    }
+
     function completeFocusPeriods(count) {
         const timer = TestApp.timerManager
         timer.updateDuration(Model.TimerMode.focus, 1)

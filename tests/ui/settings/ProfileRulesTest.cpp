@@ -7,7 +7,7 @@ using namespace vorela;
 
 namespace {
 
-TEST(ProfileRules, ANameIsValidWhenSomethingIsLeftAfterTrimmingAndItFitsTheLimit)
+TEST(ProfileRules, ANameIsValidWhenSomethingIsLeftAfterTrimming)
 {
     const QString fifty = QString(50, QLatin1Char('a'));
     // A woman technologist: four code points joined into one character.
@@ -27,9 +27,10 @@ TEST(ProfileRules, ANameIsValidWhenSomethingIsLeftAfterTrimmingAndItFitsTheLimit
         {"markup is a name like any other", QStringLiteral("<b>x</b>"), true},
         {"fifty characters", fifty, true},
         {"fifty characters in spaces", QStringLiteral("  ") + fifty + QStringLiteral("  "), true},
-        {"fifty-one characters", fifty + QLatin1Char('a'), false},
+        // The field cuts typing at fifty; a longer name stored earlier may be saved as it is.
+        {"fifty-one characters", fifty + QLatin1Char('a'), true},
         {"fifty emoji sequences", technologist.repeated(50), true},
-        {"fifty-one emoji sequences", technologist.repeated(51), false},
+        {"fifty-one emoji sequences", technologist.repeated(51), true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProfileRules::isValidName(c.typed), c.valid) << c.what;

@@ -1,6 +1,8 @@
 #include "StatsSettingsRules.h"
 #include "engine/AchievementListModel.h"
 
+#include "CommaDecimalLocale.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,15 @@ TEST(StatsSettingsRules, CompletionShowsOneDecimalAndNothingUndefined)
     };
     for (const auto& [rate, text] : cases)
         EXPECT_EQ(StatsSettingsRules::completionText(rate), QString::fromUtf8(text)) << rate;
+}
+
+TEST(StatsSettingsRules, CompletionReadsWithAPointUnderAGermanLocale)
+{
+    const vorela::testing::CommaDecimalLocale german;
+    if (!german.available())
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_EQ(StatsSettingsRules::completionText(200.0 / 3.0), QStringLiteral("66.7%"));
+    EXPECT_EQ(StatsSettingsRules::completionText(0), QStringLiteral("0.0%"));
 }
 
 TEST(StatsSettingsRules, AchievementFiguresFollowTheCounts)

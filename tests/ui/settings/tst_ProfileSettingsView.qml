@@ -38,6 +38,7 @@ TestCase {
 
     // The page goes before its coordinator, as in the shell.
     function cleanup() {
+        Motion.animationsEnabled = false
         if (page)
             page.destroy()
         page = null
@@ -218,6 +219,58 @@ TestCase {
         verify(saveButton().enabled)
         mouseClick(saveButton())
         compare(TestApp.storedValue("userName"), data.kept)
+    }
+
+    function test_aLongerStoredNameCanBeSavedAsItIs() {
+        const stored = "Alexandrina Victoria of Kensington, Queen of the Realm"
+        verify(stored.length > 50)
+        TestApp.setStoredValue("userName", stored)
+        makePage()
+        openForm()
+        compare(page.tempName, stored)
+        verify(saveButton().enabled)
+        mouseClick(saveButton())
+        compare(TestApp.storedValue("userName"), stored)
+        compare(TestApp.greetingManager.userName, stored)
+    }
+
+    // Runs `action` under animation and checks that the tips card glides from where it is to
+    // `to` (or to where it comes to rest, when undefined) as the blocks above take turns.
+    function checkTipsGlide(action, to, what) {
+        const tips = child("tipsCard")
+        const from = tips.y
+        const record = Checks.followY(tips, testCase.Window.window)
+        action()
+        tryVerify(() => !["profileBlock", "editBlock", "statsBlock"].some(name => child(name).transitioning),
+                  5000, what + ": the blocks came to rest")
+        settle(page)
+        record.stop()
+        compare(Checks.glideFault(record, from, to === undefined ? tips.y : to), "", what)
+    }
+
+    function test_theCardAndTheFormTakeTurnsWithoutAJump() {
+        TestApp.setStoredValue("userName", "Ada")
+        makePage()
+        const tips = child("tipsCard")
+        const shownAt = tips.y
+        openForm()
+        const editingAt = tips.y
+        verify(editingAt > shownAt + 20, "the form is taller than the card")
+        mouseClick(child("cancelButton"))
+        settle(page)
+        compare(tips.y, shownAt)
+
+        Motion.animationsEnabled = true
+        const editButton = findChild(child("profileCard"), "editButton")
+        checkTipsGlide(() => mouseClick(editButton), editingAt, "Edit")
+        checkTipsGlide(() => mouseClick(child("cancelButton")), shownAt, "Cancel")
+        checkTipsGlide(() => mouseClick(editButton), editingAt, "Edit again")
+        checkTipsGlide(() => mouseClick(saveButton()), shownAt, "Save")
+        checkTipsGlide(() => mouseClick(editButton), editingAt, "Edit once more")
+        // The stats card leaves with the form.
+        checkTipsGlide(() => mouseClick(child("removeButton")), undefined, "Remove Name")
+        verify(tips.y < shownAt, "the stats card's place is given up")
+        verify(!shown("statsBlock"))
     }
 
     function test_markupInANameShowsAsTyped() {

@@ -5,6 +5,7 @@ import Vorela.Kit
 import Vorela.Settings
 import Vorela.TestHarness
 import "../kit/helpers.js" as Helpers
+import "layoutChecks.js" as Checks
 
 // The quotes page on the application's objects, made as the settings screen makes it.
 TestCase {
@@ -38,6 +39,7 @@ TestCase {
     }
 
     function cleanup() {
+        Motion.animationsEnabled = false
         page = null
     }
 
@@ -90,6 +92,35 @@ TestCase {
 
     readonly property var followingSections: ["personalizedReveal", "categoriesSection", "timingSection",
                                               "currentQuoteSection", "statisticsSection"]
+
+    // Flips quotes under animation and checks that "Pro Tips" glides to `to` as the four
+    // sections fold or unfold above it.
+    function checkTipsGlide(to, what) {
+        const tips = part("tipsSection")
+        const from = tips.y
+        const record = Checks.followY(tips, testCase.Window.window)
+        click(switchOf("showQuotesCard"))
+        tryVerify(() => !followingSections.some(name => part(name).transitioning), 5000,
+                  what + ": the sections came to rest")
+        settle(page)
+        record.stop()
+        compare(Checks.glideFault(record, from, to), "", what)
+    }
+
+    function test_theTipsGlideAsQuotesGoOffAndOn() {
+        makePage()
+        const tips = part("tipsSection")
+        const onAt = tips.y
+        click(switchOf("showQuotesCard"))
+        const offAt = tips.y
+        verify(offAt < onAt - 400, "four sections' height: " + onAt + " to " + offAt)
+        click(switchOf("showQuotesCard"))
+        compare(tips.y, onAt)
+
+        Motion.animationsEnabled = true
+        checkTipsGlide(offAt, "off")
+        checkTipsGlide(onAt, "on")
+    }
 
     function test_aFreshInstallShowsTheDefaults() {
         makePage()
@@ -327,6 +358,18 @@ TestCase {
         compare(quoteChanges.count, 2)
         verify(page.showCurrentQuote)
         verify(part("quoteText").visible)
+    }
+
+    function test_aRenewalPendingWhenThePageGoesStillLands() {
+        makePage()
+        click(part("refreshButton"))
+        TestApp.advance(0.2)
+        page.destroy()
+        page = null
+        wait(0)
+        compare(quoteChanges.count, 0)
+        TestApp.advance(0.1)
+        compare(quoteChanges.count, 1)
     }
 
     function test_aRenewalPendingWhenQuotesGoOffStillLands() {

@@ -5,6 +5,7 @@ import Vorela.Kit
 import Vorela.Settings
 import Vorela.TestHarness
 import "../kit/helpers.js" as Helpers
+import "layoutChecks.js" as Checks
 
 TestCase {
     id: testCase
@@ -127,6 +128,63 @@ TestCase {
         flip(page, "soundToggle")
         verify(volume.transitioning && selection.transitioning)
         tryVerify(() => !volume.visible && !selection.visible, 3000)
+    }
+
+    function test_theSectionsBelowGlideAsSoundGoesOffAndOn() {
+        const page = makePage()
+        const menuBar = findChild(page, "menuBarSection")
+        const onAt = menuBar.y
+        flip(page, "soundToggle")
+        settle(page)
+        const offAt = menuBar.y
+        verify(offAt < onAt - 200, onAt + " to " + offAt)
+        flip(page, "soundToggle")
+        settle(page)
+        compare(menuBar.y, onAt)
+
+        Motion.animationsEnabled = true
+        const blocks = [findChild(page, "volumeSection"), findChild(page, "soundSelectionSection")]
+        for (const step of [{ to: offAt, what: "off" }, { to: onAt, what: "on" }]) {
+            const from = menuBar.y
+            const record = Checks.followY(menuBar, testCase.Window.window)
+            flip(page, "soundToggle")
+            tryVerify(() => !blocks.some(block => block.transitioning), 5000, step.what + ": at rest")
+            settle(page)
+            record.stop()
+            compare(Checks.glideFault(record, from, step.to), "", step.what)
+        }
+    }
+
+    function test_soundOffEndsTheChoosersPreviewsAndTheChooser() {
+        const page = makePage()
+        click(page, findChild(page, "tile_chime"))
+        click(page, findChild(page, "previewButton"))
+        compare(TestApp.audioPlays().length, 2)
+        compare(findChild(page, "previewText").text, "Stop")
+        const stops = TestApp.audioStops()
+
+        // Silent at once, while the section fades out; back on before it has gone, no "Stop".
+        Motion.animationsEnabled = true
+        const selection = findChild(page, "soundSelectionSection")
+        flip(page, "soundToggle")
+        verify(selection.transitioning)
+        verify(TestApp.audioStops() >= stops + 2, "the tile's and the header's players stopped")
+        compare(findChild(page, "previewText").text, "Preview")
+        flip(page, "soundToggle")
+        compare(findChild(page, "previewText").text, "Preview")
+        tryVerify(() => !selection.transitioning)
+
+        // Off to the end: the chooser goes; on again, a new one.
+        const picker = findChild(page, "soundPicker")
+        Motion.animationsEnabled = false
+        flip(page, "soundToggle")
+        tryVerify(() => findChild(page, "soundPicker") === null)
+        flip(page, "soundToggle")
+        settle(page)
+        const again = findChild(page, "soundPicker")
+        verify(again !== null && again !== picker)
+        verify(findChild(page, "tile_chime").isSelected)
+        compare(TestApp.audioPlays().length, 2, "nothing played on its own")
     }
 
     function test_eachSwitchWritesItsKeyOnceThroughTheSettingsManager_data() {

@@ -340,6 +340,42 @@ TestCase {
     }
 
     Component {
+        id: metricComponent
+        StatsMetricCard {
+            title: "Focus Time"
+            icon: "clock.fill"
+            color: DesignTokens.accentPurple
+        }
+    }
+
+    // A figure wider than its tile wraps at the display size instead of shrinking.
+    function test_aWideFigureWrapsAtItsSize() {
+        const narrow = createTemporaryObject(metricComponent, testCase, { width: 110, value: "6000h 0m" })
+        const wide = createTemporaryObject(metricComponent, testCase, { width: 400, value: "6000h 0m" })
+        const wrapped = findChild(narrow, "valueText")
+        const oneLine = findChild(wide, "valueText")
+        tryVerify(() => wrapped.lineCount > 1)
+        compare(oneLine.lineCount, 1)
+        compare(wrapped.font.pixelSize, DesignTokens.fontDisplay.pixelSize)
+        compare(wrapped.fontInfo.pixelSize, oneLine.fontInfo.pixelSize)
+        verify(wrapped.contentWidth <= wrapped.width + 0.5, wrapped.contentWidth + " in " + wrapped.width)
+        tryVerify(() => narrow.implicitHeight > wide.implicitHeight)
+    }
+
+    // The ring's frame is 60 pt and the texts stand 16 pt from it; its stroke reaches 4 pt
+    // past the frame, as drawn.
+    function test_theRingTakesItsFrameAndNoMore() {
+        const page = makePage()
+        const card = findChild(page, "achievementsCard")
+        const ring = findChild(card, "ring")
+        const texts = findChild(card, "progressTexts")
+        compare(ring.width, 60)
+        compare(ring.height, 60)
+        compare(texts.x - (ring.x + ring.width), 16)
+        compare(findChild(card, "progressRow").height, Math.max(60, texts.height))
+    }
+
+    Component {
         id: signalSpy
         SignalSpy {}
     }

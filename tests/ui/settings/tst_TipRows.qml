@@ -68,4 +68,21 @@ TestCase {
         // Taller than the badge with its margins: the wrapped lines set the height.
         tryVerify(() => row.implicitHeight > 40 + 8 + 1)
     }
+
+    // 4 above and below whichever is taller: the texts of a wrapped tip, or the badge.
+    function test_theRowIsPaddedAroundItsTallerPart_data() {
+        return [
+            { tag: "wrapped texts", component: quoteRow, tallerPart: "texts" },
+            { tag: "badge", component: audioRow, tallerPart: "badge" },
+        ]
+    }
+
+    function test_theRowIsPaddedAroundItsTallerPart(data) {
+        const row = createTemporaryObject(data.component, testCase)
+        const taller = findChild(row, data.tallerPart)
+        const other = findChild(row, data.tallerPart === "badge" ? "texts" : "badge")
+        tryVerify(() => taller.height > other.height)
+        tryCompare(row, "implicitHeight", taller.height + 8)
+        compare(taller.mapToItem(row, 0, 0).y, 4)
+    }
 }

@@ -223,5 +223,16 @@ TestCase {
         const lastRow = row(view, "about")
         verify(lastRow.mapToItem(sidebar, 0, 0).y >= 0)
         verify(lastRow.mapToItem(sidebar, 0, lastRow.height).y <= footer.mapToItem(sidebar, 0, 0).y)
+        // The bar runs beside the rows, not over the selected row's highlight; without it the
+        // rows reach the sidebar's edge.
+        const selected = row(view, "timer")
+        const rowEnd = selected.mapToItem(sidebar, selected.width, 0).x
+        if (data.scrolls) {
+            const bar = findChild(view, "scrollIndicator")
+            verify(rowEnd <= bar.x - 2, "row ends at " + rowEnd + ", bar starts at " + bar.x)
+            verify(bar.x + bar.width <= sidebar.width)
+        } else {
+            fuzzyCompare(rowEnd, sidebar.width, 0.5)
+        }
     }
 }

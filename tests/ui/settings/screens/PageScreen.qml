@@ -1,13 +1,16 @@
 import QtQuick
 import QtQuick.Window
+import Vorela.Engine
 import Vorela.Settings
 import Vorela.TestHarness
+import "../statsFixture.js" as Fixture
 
 // One settings page on the harness's objects, filling the window as it fills the settings
 // screen's detail pane (see scripts/screenshot settings_pages). Its coordinator is made and
 // filled as the shell does. `screenState` names the page, and after a dash what to show of it:
 // "sounds-3" its third screenful (the last one when the page is shorter), "timer-expanded" the
-// timer page with its focus picker open, "sounds-silent" the sound page with sound off.
+// timer page with its focus picker open, "sounds-silent" the sound page with sound off. The
+// statistics page shows a small history, the profile page a saved name.
 Window {
     id: window
     width: 620
@@ -21,7 +24,45 @@ Window {
     readonly property var pages: ({
         "timer": timerPage,
         "sounds": soundsPage,
+        "stats": statsPage,
+        "profile": profilePage,
+        "quotes": quotesPage,
     })
+
+    // What a page's world holds before its coordinator is filled.
+    readonly property var setUps: ({
+        "stats": function () { Fixture.record(TestApp, Model.TimerMode.focus) },
+        "profile": function () {
+            TestApp.setStoredValue("userName", "Ada Lovelace")
+            TestApp.rebuild()
+        },
+    })
+
+    Component {
+        id: statsPage
+        StatsSettingsView {
+            coordinator: screenCoordinator
+            statsManager: TestApp.statsManager
+        }
+    }
+
+    Component {
+        id: profilePage
+        ProfileSettingsView {
+            coordinator: screenCoordinator
+            quotesManager: TestApp.quotesManager
+            greetingManager: TestApp.greetingManager
+        }
+    }
+
+    Component {
+        id: quotesPage
+        QuotesSettingsView {
+            coordinator: screenCoordinator
+            statsManager: TestApp.statsManager
+            quotesManager: TestApp.quotesManager
+        }
+    }
 
     Component {
         id: timerPage
@@ -91,6 +132,8 @@ Window {
         }
         if (silent)
             TestApp.statsManager.settingsManager.soundEnabled = false
+        if (setUps[parts[0]])
+            setUps[parts[0]]()
         screenCoordinator.loadSettings()
         screenCoordinator.syncFromSettingsManager(TestApp.statsManager)
         loader.sourceComponent = page
