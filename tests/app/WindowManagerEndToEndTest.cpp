@@ -38,7 +38,7 @@ protected:
     }
 
     // Waits until the window's top-left corner on the screen is `expected`, give or take a pixel.
-    bool waitForPlace(const QString& window, QPoint expected, int timeoutMs = 5000) const
+    bool waitForPosition(const QString& window, QPoint expected, int timeoutMs = 5000) const
     {
         return waitFor([&] { return (geometry(window).topLeft() - expected).manhattanLength() <= 1; }, timeoutMs);
     }
@@ -156,12 +156,12 @@ TEST_F(WindowManagerEndToEndTest, ADragOnTheBackgroundMovesTheWindowAndAClickDoe
     // A move left hanging by the click would take the window along with the pointer, and the
     // drag below would start from elsewhere.
     ASSERT_TRUE(drag(window, fullBackground, QPoint(120, 80)));
-    EXPECT_TRUE(waitForPlace(window, place + QPoint(120, 80)))
+    EXPECT_TRUE(waitForPosition(window, place + QPoint(120, 80)))
         << "the window is at " << geometry(window).x() << ", " << geometry(window).y() << ", not "
         << place.x() + 120 << ", " << place.y() + 80;
     run(QStringLiteral("xdotool"), {QStringLiteral("mousemove_relative"), QStringLiteral("--"),
                                     QStringLiteral("-200"), QStringLiteral("-100")});
-    EXPECT_TRUE(waitForPlace(window, place + QPoint(120, 80))) << "the window followed the pointer after the release";
+    EXPECT_TRUE(waitForPosition(window, place + QPoint(120, 80))) << "the window followed the pointer after the release";
 }
 
 TEST_F(WindowManagerEndToEndTest, ADragOnTheCompactPanelsBackgroundMovesIt)
@@ -178,7 +178,7 @@ TEST_F(WindowManagerEndToEndTest, ADragOnTheCompactPanelsBackgroundMovesIt)
     const QPoint place = geometry(window).topLeft();
     // Left of the time, below the expand button.
     ASSERT_TRUE(drag(window, QPoint(40, 140), QPoint(-100, -60)));
-    EXPECT_TRUE(waitForPlace(window, place + QPoint(-100, -60)))
+    EXPECT_TRUE(waitForPosition(window, place + QPoint(-100, -60)))
         << "the panel is at " << geometry(window).x() << ", " << geometry(window).y();
 }
 
