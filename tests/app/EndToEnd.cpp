@@ -1,4 +1,5 @@
 #include "EndToEnd.h"
+#include "WindowModel.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -381,6 +382,21 @@ std::optional<QPoint> EndToEndTest::clickWhenShown(const QString& window, const 
     if (!offset || !click(window, point + *offset))
         return std::nullopt;
     return point + *offset;
+}
+
+std::optional<QPoint> EndToEndTest::press(const QString& window, WindowModel& model, const QStringList& path)
+{
+    const QString name = path.join(QLatin1Char('/'));
+    const std::optional<QPoint> point = model.centre(path);
+    if (!point) {
+        ADD_FAILURE() << name.toStdString() << " is not in the window";
+        return std::nullopt;
+    }
+    const std::optional<QPoint> clicked = clickWhenShown(window, model.grab(), model.rect(path), *point, name);
+    if (!clicked)
+        ADD_FAILURE() << name.toStdString() << " does not show where the model has it";
+    model.click(*point);
+    return clicked;
 }
 
 void EndToEndTest::keepPictures(const QString& what, const QImage& now, const QRect& nowRect, const QImage& expected,

@@ -22,6 +22,8 @@
 
 namespace vorela::testing {
 
+class WindowModel;
+
 // Polls `condition` every 100 ms until it holds or `timeoutMs`, stretched by the tests' timeout
 // factor, has passed; its last answer.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs);
@@ -109,6 +111,9 @@ protected:
     // `expected` has it, give or take `reach` pixels; the point clicked, or none when it never shows.
     std::optional<QPoint> clickWhenShown(const QString& window, const QImage& expected, const QRect& rect, QPoint point,
                                          const QString& what, int reach = 2);
+    // Clicks the model's control at `path` in both windows, in the program's once it shows the
+    // control where the model has it; the point clicked there, or none (a failure is added).
+    std::optional<QPoint> press(const QString& window, WindowModel& model, const QStringList& path);
     // Keeps a picture of the window, the one expected of it and their difference in the test's
     // folder, and prints where: a failure on another machine can be read from its log.
     void keepPictures(const QString& what, const QImage& now, const QRect& nowRect, const QImage& expected,

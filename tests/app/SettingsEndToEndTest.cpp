@@ -34,21 +34,6 @@ class SettingsEndToEndTest : public EndToEndTest {
 protected:
     void SetUp() override { startServer({"xdotool", "import", "sqlite3"}); }
 
-    // Clicks the model's control at `path` in both windows, in the program's once it shows the
-    // control where the model has it; the point clicked there, to click again later.
-    QPoint press(const QString& window, WindowModel& model, const QStringList& path)
-    {
-        const QString name = path.join(QLatin1Char('/'));
-        const std::optional<QPoint> point = model.centre(path);
-        EXPECT_TRUE(point.has_value()) << name.toStdString() << " is not in the window";
-        if (!point)
-            return QPoint();
-        const std::optional<QPoint> clicked = clickWhenShown(window, model.grab(), model.rect(path), *point, name);
-        EXPECT_TRUE(clicked.has_value()) << name.toStdString() << " does not show where the model has it";
-        model.click(*point);
-        return clicked.value_or(*point);
-    }
-
     // Turns the wheel over the settings pane `clicks` times, down (or up when negative).
     void wheel(const QString& window, WindowModel& model, int clicks)
     {
@@ -175,7 +160,7 @@ TEST_F(SettingsEndToEndTest, ADurationPresetAndTheBannerSwitchOutliveARestart)
 
     // The gear opens the settings screen on its timer page.
     const QRect gearButton = model.rect({QStringLiteral("settingsButton")});
-    const QPoint gear = press(window, model, {QStringLiteral("settingsButton")});
+    const QPoint gear = press(window, model, {QStringLiteral("settingsButton")}).value_or(gearButton.center());
     const QRect sidebar = model.rect({QStringLiteral("sidebar")});
     const QImage settings = model.grab();
     ASSERT_TRUE(waitForLook(window, settings, sidebar, QStringLiteral("sidebar"))) << "no settings screen";
@@ -198,7 +183,7 @@ TEST_F(SettingsEndToEndTest, ADurationPresetAndTheBannerSwitchOutliveARestart)
     press(window, model, {QStringLiteral("settingsButton")});
     ASSERT_TRUE(waitForLook(window, model.grab(), sidebar, QStringLiteral("sidebar")));
     const QRect soundsRow = model.rect({QStringLiteral("row.sounds")});
-    const QPoint sounds = press(window, model, {QStringLiteral("row.sounds")});
+    const QPoint sounds = press(window, model, {QStringLiteral("row.sounds")}).value_or(soundsRow.center());
     const QStringList bannersRow{QStringLiteral("inAppBannersToggle")};
     const std::optional<int> shift = bringIntoView(window, model, bannersRow);
     ASSERT_TRUE(shift.has_value()) << "the In-App Banners row does not show";

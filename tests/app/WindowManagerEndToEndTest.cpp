@@ -22,21 +22,6 @@ class WindowManagerEndToEndTest : public EndToEndTest {
 protected:
     void SetUp() override { startServer({"xdotool", "import"}); }
 
-    // Clicks the model's control at `path` in both windows, in the program's once it shows the
-    // control where the model has it.
-    bool press(const QString& window, WindowModel& model, const QStringList& path)
-    {
-        const QString name = path.join(QLatin1Char('/'));
-        const std::optional<QPoint> point = model.centre(path);
-        if (!point) {
-            ADD_FAILURE() << name.toStdString() << " is not in the model";
-            return false;
-        }
-        const std::optional<QPoint> clicked = clickWhenShown(window, model.grab(), model.rect(path), *point, name);
-        model.click(*point);
-        return clicked.has_value();
-    }
-
     // Waits until the window's top-left corner on the screen is `expected`, give or take a pixel.
     bool waitForPosition(const QString& window, QPoint expected, int timeoutMs = 5000) const
     {
@@ -112,7 +97,7 @@ TEST_F(WindowManagerEndToEndTest, ALongClickOpensAPageAndTheVolumeThumbDragsWith
     // The window manager's decorations arrive after the window shows, and the window is centred again.
     ASSERT_TRUE(waitForCentredFrame(window, QSize(1200, 850))) << "the window did not settle in the middle";
     WindowModel model;
-    ASSERT_TRUE(press(window, model, {QStringLiteral("settingsButton")})) << "the gear does not show";
+    ASSERT_TRUE(press(window, model, {QStringLiteral("settingsButton")}).has_value()) << "the gear does not show";
     const QImage settings = model.grab();
     ASSERT_TRUE(waitForLook(window, settings, model.rect({QStringLiteral("sidebar")}), QStringLiteral("sidebar")))
         << "no settings screen";
@@ -172,7 +157,7 @@ TEST_F(WindowManagerEndToEndTest, ADragOnTheCompactPanelsBackgroundMovesIt)
     // The window manager's decorations arrive after the window shows, and the window is centred again.
     ASSERT_TRUE(waitForCentredFrame(window, QSize(1200, 850))) << "the window did not settle in the middle";
     WindowModel model;
-    ASSERT_TRUE(press(window, model, {QStringLiteral("compactButton")})) << "the compact button does not show";
+    ASSERT_TRUE(press(window, model, {QStringLiteral("compactButton")}).has_value()) << "the compact button does not show";
     ASSERT_TRUE(waitForCentredPanel(window)) << "no compact panel in the middle of the screen";
     ASSERT_TRUE(waitFor([&] { return !settledCapture(window).isNull(); }, 10000));
     const QPoint place = geometry(window).topLeft();
@@ -191,7 +176,7 @@ TEST_F(WindowManagerEndToEndTest, CancelClosesTheSoundSheetWithTheWindowStill)
     ASSERT_TRUE(waitForCentredFrame(window, QSize(1200, 850))) << "the window did not settle in the middle";
     WindowModel model;
     const QImage closed = model.grab();
-    ASSERT_TRUE(press(window, model, {QStringLiteral("soundButton")})) << "the sound button does not show";
+    ASSERT_TRUE(press(window, model, {QStringLiteral("soundButton")}).has_value()) << "the sound button does not show";
     const QStringList cancel{QStringLiteral("cancelButton")};
     ASSERT_TRUE(waitForLook(window, model.grab(), model.rect(cancel), QStringLiteral("cancel button")))
         << "no sound sheet";
@@ -227,7 +212,7 @@ TEST_F(WindowManagerEndToEndTest, TheCompactPanelIsCentredWithoutTheFullWindowsD
     const QString window = waitForFullWindow();
     ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
     WindowModel model;
-    ASSERT_TRUE(press(window, model, {QStringLiteral("compactButton")})) << "the compact button does not show";
+    ASSERT_TRUE(press(window, model, {QStringLiteral("compactButton")}).has_value()) << "the compact button does not show";
     EXPECT_TRUE(waitFor(
         [&] {
             const QRect f = frame(window);
