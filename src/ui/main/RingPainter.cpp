@@ -66,7 +66,7 @@ struct Geometry {
     Geometry(const RingLook& look, double logicalSide)
         : centre(logicalSide / 2, logicalSide / 2)
         , shadowCentre(centre + look.shadowOffset)
-        , radius((look.diameter - look.lineWidth) / 2)
+        , radius(look.diameter / 2)
         , lineWidth(look.lineWidth)
         , deviation(shadowDeviation(look.shadowRadius))
         , reach(look.lineWidth / 2 + 3 * deviation)
@@ -149,12 +149,17 @@ double shadowMargin(const RingLook& look)
     return std::ceil(3 * shadowDeviation(look.shadowRadius) + offset) + 1;
 }
 
+double imageSide(const RingLook& look)
+{
+    return look.diameter + std::max(0.0, look.lineWidth) + 2 * shadowMargin(look);
+}
+
 QImage Renderer::render(const RingLook& look, double devicePixelRatio)
 {
     const double lineWidth = std::max(0.0, look.lineWidth);
     if (!(look.diameter > lineWidth) || !std::isfinite(look.diameter) || !(devicePixelRatio > 0))
         return QImage();
-    const int pixels = int(std::ceil((look.diameter + 2 * shadowMargin(look)) * devicePixelRatio));
+    const int pixels = int(std::ceil(imageSide(look) * devicePixelRatio));
     const double logicalSide = pixels / devicePixelRatio;
     const Geometry g(look, logicalSide);
     const double progress = look.progress > 0 ? std::min(look.progress, 1.0) : 0;

@@ -10,7 +10,7 @@ namespace vorela::ring {
 // What a timer ring shows: a track circle and, over it, a progress arc from 12 o'clock
 // clockwise with round caps and a soft shadow of its own colour.
 struct RingLook {
-    double diameter = 0;  // outer edge of the stroke
+    double diameter = 0;  // of the circle the stroke is centred on
     double lineWidth = 6;
     double progress = 0;  // 0 draws no arc, 1 a closed circle
     QColor color;
@@ -28,7 +28,11 @@ double shadowDeviation(double radius);
 // Pixels around the ring's square that its shadow can reach.
 double shadowMargin(const RingLook& look);
 
-// Draws rings into images of the ring's square plus the shadow margin on every side, in logical
+// The side of the image a ring is drawn into, in logical pixels: the circle, half a line on
+// each side, and the shadow's margin.
+double imageSide(const RingLook& look);
+
+// Draws rings into images of the ring's square plus half a line and the shadow margin on every side, in logical
 // pixels times `devicePixelRatio`, with the ring's centre at the image's centre; an empty image
 // for a ring too small to draw. What does not move with the progress (the track, the shadow all
 // the way round) is kept between calls. A new progress that moves only the arc's end repaints

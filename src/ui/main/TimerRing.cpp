@@ -65,7 +65,7 @@ double TimerRing::diameter() const
 
 double TimerRing::arcLength() const
 {
-    return std::numbers::pi * std::max(0.0, diameter() - m_look.lineWidth);
+    return std::numbers::pi * diameter();
 }
 
 ring::RingLook TimerRing::look() const
@@ -134,7 +134,7 @@ QSGNode* TimerRing::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         m_dirty = false;
         ++m_renderCount;
     }
-    // The image is the ring's square plus the shadow's margin, centred on the item.
+    // The image is the ring's square plus half a line and the shadow's margin, centred on the item.
     const QSizeF imageSize = node->texture()->textureSize() / window()->effectiveDevicePixelRatio();
     node->setRect(QRectF(QPointF((width() - imageSize.width()) / 2, (height() - imageSize.height()) / 2), imageSize));
     return node;
