@@ -45,6 +45,8 @@ public:
 
     // Whether the last call repainted only the part around the arc's end (for tests).
     bool lastWasPartial() const { return m_lastWasPartial; }
+    // The part of the last image, in its pixels, that can differ from the image before it.
+    QRect lastChanged() const { return m_lastChanged; }
 
 private:
     struct Layer {
@@ -65,7 +67,9 @@ private:
     };
     Frame m_frames[2];
     int m_next = 0;
+    int m_handedOut = -1; // the frame the last call returned, if it returned one
     bool m_lastWasPartial = false;
+    QRect m_lastChanged;
 };
 
 // One ring with a renderer of its own.

@@ -270,7 +270,7 @@ protected:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         window = std::make_unique<QQuickWindow>();
-        window->resize(400, 400);
+        window->resize(800, 400);
         window->setColor(Qt::black);
         ring = new TimerRing(window->contentItem());
         ring->setPosition(QPointF(50, 80));
@@ -334,6 +334,30 @@ TEST_F(TimerRingTest, DrawsAgainOnlyWhenWhatItShowsChanges)
     ring->setLineWidth(9);
     frame();
     EXPECT_EQ(ring->renderCount(), drawn + 3);
+}
+
+// A ring moved tick by tick, and back, and by jumps, shows what a ring drawn afresh at each
+// progress shows: the tiles it leaves alone at a tick are those the tick did not change.
+TEST_F(TimerRingTest, ATickRedrawsLikeAFreshRing)
+{
+    const double tick = 1.0 / 1500;
+    for (const double progress : {0.3, 0.3 + tick, 0.3 + 2 * tick, 0.3 + 3 * tick, 0.3 + 2 * tick, 0.0, 0.3 + 3 * tick,
+                                  0.2499, 0.25, 0.2501, 0.999, 1.0, 0.5, 0.5 + tick}) {
+        SCOPED_TRACE(progress);
+        ring->setProgress(progress);
+        auto* fresh = new TimerRing(window->contentItem());
+        fresh->setPosition(ring->position() + QPointF(400, 0));
+        fresh->setSize(ring->size());
+        fresh->setColor(ring->color());
+        fresh->setProgress(progress);
+        const QImage image = frame();
+        delete fresh;
+        int differing = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 400; ++x)
+                differing += image.pixel(x, y) != image.pixel(x + 400, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 } // namespace
