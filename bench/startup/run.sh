@@ -113,6 +113,33 @@ measure_start() {
   awk -v a="$t0" -v b="$(cat "$stamp")" -v r="$rss" 'BEGIN { printf "%.1f %d\n", (b - a) * 1000, r }'
 }
 
+# One start for the memory: prints "<RSS> <anonymous> <file-backed> <shared memory>" in kB, 3 s
+# after the first frame, and keeps the process's smaps in $work/smaps.
+measure_memory() {
+  local exe=$1 renderer=$2 profile=$3 stamp=$work/stamp
+  rm -f "$stamp"
+  # shellcheck disable=SC2046
+  env DISPLAY="$xvfb_display" $frame_log $(renderer_env "$renderer") $(profile_env "$profile") "$exe" \
+    >/dev/null 2> >(stamp_first_frame "$stamp") &
+  local pid=$!
+  for _ in $(seq 500); do [ -s "$stamp" ] && break; sleep 0.02; done
+  sleep 3
+  cp "/proc/$pid/smaps" "$work/smaps" 2>/dev/null || : >"$work/smaps"
+  awk '/^VmRSS:/ { r = $2 } /^RssAnon:/ { a = $2 } /^RssFile:/ { f = $2 } /^RssShmem:/ { s = $2 }
+       END { printf "%d %d %d %d\n", r, a, f, s }' "/proc/$pid/status"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  rm -f "$profile"/{config,data}/VorelaTimer/instance.lock
+}
+
+# The biggest resident mappings of a smaps file, by file (anonymous ones as [anonymous]).
+biggest_mappings() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = (NF >= 6) ? $6 : "[anonymous]"; sub(/.*\//, "", name) }
+       /^Rss:/ { rss[name] += $2 }
+       END { for (n in rss) printf "%d %s\n", rss[n], n }' "$1" \
+    | sort -rn | head -n "${2:-8}" | awk '{ printf "%s%s %.1f MB", (NR > 1 ? ", " : ""), $2, $1 / 1024 } END { print "" }'
+}
+
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 if ((runs > 0)); then
@@ -149,15 +176,46 @@ if ((runs > 0)); then
     unset time_of rss_of
   done
   kill "$xvfb_pid" 2>/dev/null || true
+
+  # Memory 3 s after the first frame: what the user's system sees the window hold.
+  start_xvfb
+  echo
+  echo "Resident memory 3 s after the first frame, median of $runs starts (goal: RSS <= 48 MB, the peer's, software)"
+  printf "%-9s %-14s %10s %10s %10s %10s\n" renderer program RSS anonymous file shmem
+  for renderer in software opengl; do
+    for name in bare app; do
+      exe=$app
+      [ "$name" = bare ] && exe=$bare
+      profile=$(new_profile)
+      measure_memory "$exe" "$renderer" "$profile" >/dev/null # warm-up; the app makes its files
+      : >"$work/memory"
+      for _ in $(seq "$runs"); do measure_memory "$exe" "$renderer" "$profile" >>"$work/memory"; done
+      # The run of median RSS stands for all.
+      read -r rss anon file shmem < <(sort -n "$work/memory" | awk '{ v[NR] = $0 } END { print v[int((NR + 1) / 2)] }')
+      awk -v r="$renderer" -v n="$name" -v a="$rss" -v b="$anon" -v c="$file" -v d="$shmem" \
+        'BEGIN { printf "%-9s %-14s %7.1f MB %7.1f MB %7.1f MB %7.1f MB\n", r, n, a / 1024, b / 1024, c / 1024, d / 1024 }'
+      [ "$name" = app ] && echo "          biggest: $(biggest_mappings "$work/smaps")"
+    done
+  done
+  kill "$xvfb_pid" 2>/dev/null || true
 fi
 
-# CPU time of each of a process's threads, in nanoseconds ("tid ns" lines): a second's work is
-# a few milliseconds, below what clock ticks resolve over a minute.
+# CPU time of each of a process's threads, in nanoseconds ("tid ns name" lines): a second's work
+# is a few milliseconds, below what clock ticks resolve over a minute.
 thread_ns() {
   local task
   for task in /proc/"$1"/task/*; do
-    [ -r "$task/schedstat" ] && echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)"
+    [ -r "$task/schedstat" ] && echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null) $(tr ' ' _ <"$task/comm" 2>/dev/null)"
   done
+}
+
+# The CPU time between two samples of thread_ns by thread name (numbered workers, such as
+# Mesa's llvmpipe-N, together), in microseconds per second of the window: "name=us ..." for the
+# busiest names.
+cpu_by_name() {
+  awk -v s="$3" 'NR == FNR { before[$1] = $2; next } $2 != "" { n = $3; sub(/-[0-9]+$/, "", n); t[n] += $2 - (($1 in before) ? before[$1] : 0) }
+    END { for (n in t) printf "%d %s\n", t[n] / 1000 / s, n }' "$1" "$2" \
+    | sort -rn | head -n 5 | awk '{ printf "%s%s=%d", (NR > 1 ? " " : ""), $2, $1 } END { print "" }'
 }
 
 # The CPU time between two samples of thread_ns: threads in both count their difference, new
@@ -260,6 +318,14 @@ for renderer in software opengl; do
           printf "%-9s %-12s %7.3f %% %7.3f %% %7.3f %% %9.2f %7d kB %s\n",
                  r, n, p / 1e9 / s * 100, x / 1e9 / s * 100, (p + x) / 1e9 / s * 100, f / s, m, g
         }'
+  done
+done
+echo
+echo "Where a running second goes, per thread, microseconds of CPU per second"
+for renderer in software opengl; do
+  for name in floor app-running; do
+    dir=$work/$renderer-$name
+    printf "%-9s %-12s %s\n" "$renderer" "$name" "$(cpu_by_name "$dir/program.before" "$dir/program.after" "$idle_seconds")"
   done
 done
 for renderer in software opengl; do
