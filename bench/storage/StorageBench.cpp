@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -152,6 +153,10 @@ void BM_StatisticsPageCache(benchmark::State& state)
             read += sessions.size();
         }
     }
+    // Where the rest of the statistics' memory goes: the all period's rows, held as a list.
+    const size_t heapBefore = mallinfo2().uordblks;
+    const QList<FocusSession> all = db.getSessions(StatsPeriod::all);
+    state.counters["list_MB"] = (double(mallinfo2().uordblks) - double(heapBefore)) / 1e6;
     int used = 0, highest = 0;
     connection.performSync([&] {
         sqlite3_db_status(connection.handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
@@ -352,7 +357,8 @@ public:
             if (run.error_occurred)
                 continue;
             if (run.run_type == Run::RT_Iteration && run.counters.count("cache_MB"))
-                m_runs[run.run_name.str()] = {run.GetAdjustedRealTime(), double(run.counters.at("cache_MB"))};
+                m_runs[run.run_name.str()] = {run.GetAdjustedRealTime(), double(run.counters.at("cache_MB")),
+                                              double(run.counters.at("list_MB"))};
             if (run.run_type == Run::RT_Iteration && !m_medians.count(run.run_name.str())) {
                 m_times[run.run_name.str()] = run.GetAdjustedRealTime();
             } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
@@ -376,9 +382,11 @@ public:
         if (bounded != m_runs.end() && unbounded != m_runs.end() && unbounded->second.time > 0
             && unbounded->second.cache > 0)
             std::printf("statistics over 50k periods, page cache bounded / 10000 pages: cache %.1f MB / %.1f MB "
-                        "(%.2fx), a round of loads %.1f ms / %.1f ms (%.2fx)\n",
+                        "(%.2fx), a round of loads %.1f ms / %.1f ms (%.2fx); the all period's list of rows "
+                        "holds %.1f MB while it is read\n",
                 bounded->second.cache, unbounded->second.cache, bounded->second.cache / unbounded->second.cache,
-                bounded->second.time, unbounded->second.time, bounded->second.time / unbounded->second.time);
+                bounded->second.time, unbounded->second.time, bounded->second.time / unbounded->second.time,
+                bounded->second.list);
         const auto small = m_times.find("BM_RecordFocusPeriod/1000/30");
         const auto large = m_times.find("BM_RecordFocusPeriod/100000/30");
         if (small != m_times.end() && large != m_times.end() && small->second > 0)
@@ -390,7 +398,7 @@ public:
 private:
     std::map<std::string, double> m_times;
     struct CacheRun {
-        double time, cache;
+        double time, cache, list;
     };
     std::map<std::string, CacheRun> m_runs;
     std::set<std::string> m_medians;
