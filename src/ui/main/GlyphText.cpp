@@ -84,11 +84,15 @@ public:
     QHash<quint64, QSGTexture*> glyphTextures, shadowTextures;
 };
 
-QSGTexture* textureFor(QHash<quint64, QSGTexture*>& textures, quint64 glyph, const QImage& image, QQuickWindow* window)
+// Not in the scene graph's atlas: a window that has no other small images would make the
+// atlas (megabytes) for these alone.
+QSGTexture* textureFor(QHash<quint64, QSGTexture*>& textures, quint64 glyph, QImage& image, QQuickWindow* window)
 {
     auto it = textures.find(glyph);
-    if (it == textures.end())
-        it = textures.insert(glyph, window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+    if (it == textures.end()) {
+        it = textures.insert(glyph, window->createTextureFromImage(image));
+        image = QImage();
+    }
     return *it;
 }
 
@@ -236,11 +240,13 @@ const GlyphText::Glyph& GlyphText::glyphFor(quint64 key)
             painter.drawGlyphRun(QPointF(-pixels.left(), -pixels.top()) / dpr, run);
         }
         glyph.offset = QPointF(pixels.topLeft()) / dpr;
+        glyph.size = glyph.image.size();
         if (m_shadowColor.alpha() > 0) {
             const double sigma = ring::shadowDeviation(m_shadowRadius) * dpr;
             const int margin = int(std::ceil(3 * sigma));
             glyph.shadow = blurred(glyph.image, sigma, margin, m_shadowColor);
             glyph.shadowOffset = QPointF(pixels.topLeft() - QPoint(margin, margin)) / dpr;
+            glyph.shadowSize = glyph.shadow.size();
         }
         ++m_glyphsDrawn;
     }
@@ -263,7 +269,10 @@ void GlyphText::updatePolish()
 
 void GlyphText::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
+    // In another window the textures, and the images they were made from, are made anew.
+    if (change == ItemSceneChange)
+        restyle();
+    if (change == ItemDevicePixelRatioHasChanged)
         polish();
     QQuickItem::itemChange(change, value);
 }
@@ -293,17 +302,18 @@ QSGNode* GlyphText::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     };
     std::vector<Shown> shadows, glyphs;
     for (const Placed& placed : std::as_const(m_placed)) {
-        const auto it = m_glyphs.constFind(placed.glyph);
-        if (it == m_glyphs.constEnd() || it->image.isNull())
+        // The GUI thread waits while this runs: its glyphs can be read and their images let go.
+        const auto it = m_glyphs.find(placed.glyph);
+        if (it == m_glyphs.end() || it->size.isEmpty())
             continue;
         const QPointF pen(snapped(placed.at.x(), dpr), snapped(placed.at.y(), dpr));
         glyphs.push_back({textureFor(node->glyphTextures, placed.glyph, it->image, window()),
-                          QRectF(pen + it->offset, QSizeF(it->image.size()) / dpr)});
-        if (!it->shadow.isNull())
+                          QRectF(pen + it->offset, QSizeF(it->size) / dpr)});
+        if (!it->shadowSize.isEmpty())
             shadows.push_back({textureFor(node->shadowTextures, placed.glyph, it->shadow, window()),
                                QRectF(QPointF(snapped(pen.x() + it->shadowOffset.x() + m_shadowOffset.x(), dpr),
                                               snapped(pen.y() + it->shadowOffset.y() + m_shadowOffset.y(), dpr)),
-                                      QSizeF(it->shadow.size()) / dpr)});
+                                      QSizeF(it->shadowSize) / dpr)});
     }
     std::vector<Shown> shown = std::move(shadows);
     shown.insert(shown.end(), glyphs.begin(), glyphs.end());

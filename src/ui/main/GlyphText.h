@@ -59,7 +59,8 @@ public:
         QPointF at;    // the pen's position, in logical pixels
     };
     struct Glyph {
-        QImage image, shadow;
+        QImage image, shadow; // let go of once their textures are made
+        QSize size, shadowSize;       // of the images, in pixels
         QPointF offset, shadowOffset; // of each image's top-left from the pen position
     };
 

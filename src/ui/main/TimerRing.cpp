@@ -117,7 +117,12 @@ namespace {
 class RingNode : public QSGNode
 {
 public:
-    static constexpr int tileSide = 64; // pixels of the image
+    // Pixels of the image. The software renderer draws again what changed, so its tiles are
+    // small; another renderer draws every tile at every frame, so its are fewer.
+    static int tileSide(QQuickWindow* window)
+    {
+        return window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software ? 64 : 128;
+    }
 
     struct Tile {
         QRect pixels;
@@ -165,9 +170,10 @@ QSGNode* TimerRing::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
             delete node;
             node = new RingNode;
             node->imageSize = image.size();
-            for (int y = 0; y < image.height(); y += RingNode::tileSide)
-                for (int x = 0; x < image.width(); x += RingNode::tileSide)
-                    node->tiles.push_back({QRect(x, y, RingNode::tileSide, RingNode::tileSide).intersected(image.rect())});
+            const int side = RingNode::tileSide(window());
+            for (int y = 0; y < image.height(); y += side)
+                for (int x = 0; x < image.width(); x += side)
+                    node->tiles.push_back({QRect(x, y, side, side).intersected(image.rect())});
             changed = image.rect();
         }
         bool regrouped = false;
@@ -181,7 +187,8 @@ QSGNode* TimerRing::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
                 made[i] = reinterpret_cast<QSGImageNode*>(-1); // drop it
                 continue;
             }
-            QSGTexture* texture = window()->createTextureFromImage(image.copy(tile.pixels), QQuickWindow::TextureCanUseAtlas);
+            // Not in the atlas: a window with no other small images would make it for these.
+            QSGTexture* texture = window()->createTextureFromImage(image.copy(tile.pixels));
             if (tile.node) {
                 tile.node->setTexture(texture); // owned: the tile's last one goes
                 tile.node->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
