@@ -85,11 +85,14 @@ public:
 };
 
 // Not in the scene graph's atlas: a window that has no other small images would make the
-// atlas (megabytes) for these alone.
+// atlas (megabytes) for these alone. Null where the image was let go of for a texture that is
+// gone (the scene graph was made anew).
 QSGTexture* textureFor(QHash<quint64, QSGTexture*>& textures, quint64 glyph, QImage& image, QQuickWindow* window)
 {
     auto it = textures.find(glyph);
     if (it == textures.end()) {
+        if (image.isNull())
+            return nullptr;
         it = textures.insert(glyph, window->createTextureFromImage(image));
         image = QImage();
     }
@@ -301,20 +304,29 @@ QSGNode* GlyphText::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         QRectF rect;
     };
     std::vector<Shown> shadows, glyphs;
+    bool lost = false;
     for (const Placed& placed : std::as_const(m_placed)) {
         // The GUI thread waits while this runs: its glyphs can be read and their images let go.
         const auto it = m_glyphs.find(placed.glyph);
         if (it == m_glyphs.end() || it->size.isEmpty())
             continue;
         const QPointF pen(snapped(placed.at.x(), dpr), snapped(placed.at.y(), dpr));
-        glyphs.push_back({textureFor(node->glyphTextures, placed.glyph, it->image, window()),
-                          QRectF(pen + it->offset, QSizeF(it->size) / dpr)});
-        if (!it->shadowSize.isEmpty())
-            shadows.push_back({textureFor(node->shadowTextures, placed.glyph, it->shadow, window()),
-                               QRectF(QPointF(snapped(pen.x() + it->shadowOffset.x() + m_shadowOffset.x(), dpr),
-                                              snapped(pen.y() + it->shadowOffset.y() + m_shadowOffset.y(), dpr)),
-                                      QSizeF(it->shadowSize) / dpr)});
+        QSGTexture* glyph = textureFor(node->glyphTextures, placed.glyph, it->image, window());
+        QSGTexture* shadow =
+            it->shadowSize.isEmpty() ? nullptr : textureFor(node->shadowTextures, placed.glyph, it->shadow, window());
+        if (!glyph || (!it->shadowSize.isEmpty() && !shadow)) {
+            lost = true;
+            continue;
+        }
+        glyphs.push_back({glyph, QRectF(pen + it->offset, QSizeF(it->size) / dpr)});
+        if (shadow)
+            shadows.push_back({shadow, QRectF(QPointF(snapped(pen.x() + it->shadowOffset.x() + m_shadowOffset.x(), dpr),
+                                                      snapped(pen.y() + it->shadowOffset.y() + m_shadowOffset.y(), dpr)),
+                                              QSizeF(it->shadowSize) / dpr)});
     }
+    // Textures lost with the scene graph: the GUI thread draws their glyphs again.
+    if (lost)
+        QMetaObject::invokeMethod(this, [this] { restyle(); }, Qt::QueuedConnection);
     std::vector<Shown> shown = std::move(shadows);
     shown.insert(shown.end(), glyphs.begin(), glyphs.end());
     // The same number of glyphs (a tick) keeps the nodes and gives them other textures. Another
