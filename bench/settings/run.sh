@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Settings pages benchmark: the time from a change of section to the page's first frame, for
-# every page, on Xvfb with the software renderer (goal: under 50 ms each). Run by scripts/bench
-# after a release build.
+# every page, on Xvfb with the software renderer (goal: under 50 ms each); then the screen's
+# opening from the main window's gear (opening.sh). Run by scripts/bench after a release build.
 #   ROUNDS=n   rounds over all pages (default 15)
 #   SIZE=WxH   window size (default 1400x950, the largest full window: the most to draw)
 set -euo pipefail
@@ -35,3 +35,7 @@ env -u DBUS_SESSION_BUS_ADDRESS -u PULSE_SERVER DISPLAY=":$(head -n1 "$work/disp
   exit 1
 }
 cat "$work/report"
+
+# Opening the screen from the main window's gear, the program itself (fresh and warm profile,
+# both renderers).
+bash bench/settings/opening.sh

@@ -1,7 +1,8 @@
 // Reading a period's sessions with its summary and chart against a bare SQLite loop over the
 // same rows, and recording one session, on real files of 1k, 10k and 100k sessions spread over
 // five years; recording one completed focus period with the achievements' update, on histories
-// of those sizes that end in a streak of the same length.
+// of those sizes that end in a streak of the same length; SQLite's page cache after the
+// statistics' loads over five years of periods.
 
 #include "storage/DatabaseManager.h"
 
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -124,6 +126,46 @@ void BM_SessionsSummaryChart(benchmark::State& state)
         read = sessions.size();
     }
     state.counters["rows"] = double(read);
+}
+
+// (d) SQLite's page cache over five years of periods (50k): one round of the statistics'
+// loads (day, week, month, all) with the cache bounded as the store opens it, and with the
+// 10000 pages it was given before; the cache's bytes in use after the round.
+void BM_StatisticsPageCache(benchmark::State& state)
+{
+    DatabaseManager& db = storeWith(50000);
+    DatabaseConnection& connection = db.connection();
+    const bool before = state.range(0) == 1;
+    QuietStdout quiet;
+    connection.performSync([&] {
+        connection.execute(before ? QStringLiteral("PRAGMA cache_size = 10000") : QStringLiteral("PRAGMA cache_size = -2048"));
+        sqlite3_db_release_memory(connection.handle());
+    });
+    qsizetype read = 0;
+    for (auto _ : state) {
+        read = 0;
+        for (StatsPeriod period : {StatsPeriod::day, StatsPeriod::week, StatsPeriod::month, StatsPeriod::all}) {
+            const QList<FocusSession> sessions = db.getSessions(period);
+            const StatsSummary summary = db.summary(sessions);
+            const QList<ChartData> chart = db.chartData(sessions, period);
+            benchmark::DoNotOptimize(summary);
+            benchmark::DoNotOptimize(chart.data());
+            read += sessions.size();
+        }
+    }
+    // Where the rest of the statistics' memory goes: the all period's rows, held as a list.
+    const size_t heapBefore = mallinfo2().uordblks;
+    const QList<FocusSession> all = db.getSessions(StatsPeriod::all);
+    state.counters["list_MB"] = (double(mallinfo2().uordblks) - double(heapBefore)) / 1e6;
+    int used = 0, highest = 0;
+    connection.performSync([&] {
+        sqlite3_db_status(connection.handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+        connection.execute(QStringLiteral("PRAGMA cache_size = -2048"));
+        sqlite3_db_release_memory(connection.handle());
+    });
+    state.counters["rows"] = double(read);
+    state.counters["cache_MB"] = used / 1e6;
+    state.SetLabel(before ? "10000 pages" : "bounded");
 }
 
 struct PlainSession {
@@ -314,6 +356,9 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
+            if (run.run_type == Run::RT_Iteration && run.counters.count("cache_MB"))
+                m_runs[run.run_name.str()] = {run.GetAdjustedRealTime(), double(run.counters.at("cache_MB")),
+                                              double(run.counters.at("list_MB"))};
             if (run.run_type == Run::RT_Iteration && !m_medians.count(run.run_name.str())) {
                 m_times[run.run_name.str()] = run.GetAdjustedRealTime();
             } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
@@ -332,6 +377,16 @@ public:
                 std::printf("%6d sessions: getSessions+summary+chartData %.2f ms, bare loop %.2f ms, ratio %.2fx\n", n,
                     facade->second, bare->second, facade->second / bare->second);
         }
+        const auto bounded = m_runs.find("BM_StatisticsPageCache/0");
+        const auto unbounded = m_runs.find("BM_StatisticsPageCache/1");
+        if (bounded != m_runs.end() && unbounded != m_runs.end() && unbounded->second.time > 0
+            && unbounded->second.cache > 0)
+            std::printf("statistics over 50k periods, page cache bounded / 10000 pages: cache %.1f MB / %.1f MB "
+                        "(%.2fx), a round of loads %.1f ms / %.1f ms (%.2fx); the all period's list of rows "
+                        "holds %.1f MB while it is read\n",
+                bounded->second.cache, unbounded->second.cache, bounded->second.cache / unbounded->second.cache,
+                bounded->second.time, unbounded->second.time, bounded->second.time / unbounded->second.time,
+                bounded->second.list);
         const auto small = m_times.find("BM_RecordFocusPeriod/1000/30");
         const auto large = m_times.find("BM_RecordFocusPeriod/100000/30");
         if (small != m_times.end() && large != m_times.end() && small->second > 0)
@@ -342,6 +397,10 @@ public:
 
 private:
     std::map<std::string, double> m_times;
+    struct CacheRun {
+        double time, cache, list;
+    };
+    std::map<std::string, CacheRun> m_runs;
     std::set<std::string> m_medians;
 };
 
@@ -350,6 +409,7 @@ private:
 BENCHMARK(BM_BareSqliteLoop)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SessionsSummaryChart)->Apply(sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAndCompleteSession)->Apply(sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatisticsPageCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // A 30-day streak at each size; then a year-long one, whose walk is the longest a user is
 // likely to have.
 BENCHMARK(BM_RecordFocusPeriod)

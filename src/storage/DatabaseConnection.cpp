@@ -17,7 +17,9 @@ constexpr Pragma kPragmas[] = {
     {"PRAGMA foreign_keys = ON;", "Failed to enable foreign keys"},
     {"PRAGMA journal_mode = WAL;", "Failed to enable WAL mode"},
     {"PRAGMA synchronous = NORMAL;", "Failed to set synchronous mode"},
-    {"PRAGMA cache_size = 10000;", "Failed to set cache size"},
+    // The statistics read a period's rows once per load: pages kept past that only follow the
+    // file as it grows. 2 MiB holds the indexes and a year of recent rows.
+    {"PRAGMA cache_size = -2048;", "Failed to set cache size"},
     {"PRAGMA temp_store = MEMORY;", "Failed to set temp store"},
 };
 

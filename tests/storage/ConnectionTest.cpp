@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <thread>
 
@@ -39,12 +41,30 @@ TEST_F(StorageConnection, ConnectAppliesThePragmasAndABusyTimeout)
         {"PRAGMA journal_mode", "wal"},
         {"PRAGMA foreign_keys", "1"},
         {"PRAGMA synchronous", "1"}, // NORMAL
-        {"PRAGMA cache_size", "10000"},
+        {"PRAGMA cache_size", "-2048"}, // KiB
         {"PRAGMA temp_store", "2"}, // MEMORY
         {"PRAGMA busy_timeout", "5000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scalar(connection, QString::fromUtf8(c.pragma)), QString::fromUtf8(c.expected)) << c.pragma;
+}
+
+// A file far larger than the cache, read whole (as the all-time statistics read it), leaves no
+// more than the bound in memory.
+TEST_F(StorageConnection, ThePageCacheStaysWithinItsBoundAsTheFileGrows)
+{
+    DatabaseConnection connection(databaseFile());
+    int used = 0, highest = 0;
+    connection.performSync([&] {
+        connection.connect();
+        connection.execute(QStringLiteral("CREATE TABLE filler (data BLOB)"));
+        connection.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                          "INSERT INTO filler SELECT randomblob(4000) FROM n"));
+    });
+    EXPECT_EQ(scalar(connection, QStringLiteral("SELECT sum(length(data)) FROM filler")), QStringLiteral("8000000"));
+    connection.performSync([&] { sqlite3_db_status(connection.handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0); });
+    EXPECT_GT(used, 1'000'000); // the cache is in use...
+    EXPECT_LT(used, 2048 * 1024 * 1.2); // ...up to its bound and a little for its own bookkeeping
 }
 
 TEST_F(StorageConnection, AFileThatCannotBeOpenedLeavesTheConnectionUnusable)

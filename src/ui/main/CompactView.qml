@@ -67,11 +67,11 @@ Item {
             objectName: "compactTimer"
             spacing: 16
 
-            Text {
+            TimeText {
                 objectName: "compactTime"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: compactView.timerManager.formattedTime
-                textFormat: Text.PlainText
+                seconds: 0.3
                 color: DesignTokens.textPrimary
                 font.family: DesignTokens.fontFamily
                 font.pixelSize: Sizing.atMost(60, 0.25, compactView.w)

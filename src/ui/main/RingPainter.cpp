@@ -66,7 +66,7 @@ struct Geometry {
     Geometry(const RingLook& look, double logicalSide)
         : centre(logicalSide / 2, logicalSide / 2)
         , shadowCentre(centre + look.shadowOffset)
-        , radius((look.diameter - look.lineWidth) / 2)
+        , radius(look.diameter / 2)
         , lineWidth(look.lineWidth)
         , deviation(shadowDeviation(look.shadowRadius))
         , reach(look.lineWidth / 2 + 3 * deviation)
@@ -149,12 +149,17 @@ double shadowMargin(const RingLook& look)
     return std::ceil(3 * shadowDeviation(look.shadowRadius) + offset) + 1;
 }
 
+double imageSide(const RingLook& look)
+{
+    return look.diameter + std::max(0.0, look.lineWidth) + 2 * shadowMargin(look);
+}
+
 QImage Renderer::render(const RingLook& look, double devicePixelRatio)
 {
     const double lineWidth = std::max(0.0, look.lineWidth);
     if (!(look.diameter > lineWidth) || !std::isfinite(look.diameter) || !(devicePixelRatio > 0))
         return QImage();
-    const int pixels = int(std::ceil((look.diameter + 2 * shadowMargin(look)) * devicePixelRatio));
+    const int pixels = int(std::ceil(imageSide(look) * devicePixelRatio));
     const double logicalSide = pixels / devicePixelRatio;
     const Geometry g(look, logicalSide);
     const double progress = look.progress > 0 ? std::min(look.progress, 1.0) : 0;
@@ -177,6 +182,9 @@ QImage Renderer::render(const RingLook& look, double devicePixelRatio)
         }
     }
     m_lastWasPartial = false;
+    m_lastChanged = QRect(QPoint(0, 0), QSize(pixels, pixels));
+    const int handedOut = m_handedOut;
+    m_handedOut = -1;
     if (progress <= 0 || lineWidth <= 0)
         return m_track.image;
 
@@ -206,12 +214,22 @@ QImage Renderer::render(const RingLook& look, double devicePixelRatio)
     const bool shadowed = g.shadowColor.alpha() > 0;
     const double a0 = angleAt(0);
     const double a1 = angleAt(progress);
-    Frame& frame = m_frames[m_next];
+    const int index = m_next;
+    Frame& frame = m_frames[index];
     m_next = 1 - m_next;
+    m_handedOut = index;
     const qint64 shadowKey = shadowed ? m_shadow.image.cacheKey() : 0;
     const bool sameLayers = !frame.image.isNull() && frame.devicePixelRatio == devicePixelRatio
                             && frame.track == m_track.image.cacheKey() && frame.shadow == shadowKey;
     const QRect changed = sameLayers ? changedPart(frame.look, look, g) : QRect();
+    // What differs from the image handed out last, the other one.
+    const Frame& shown = m_frames[m_next];
+    const bool shownSameLayers = handedOut == 1 - index && shown.devicePixelRatio == devicePixelRatio
+                                 && shown.track == m_track.image.cacheKey() && shown.shadow == shadowKey;
+    if (const QRect since = shownSameLayers ? changedPart(shown.look, look, g) : QRect(); !since.isEmpty())
+        m_lastChanged = QRectF(QPointF(since.topLeft()) * devicePixelRatio, QSizeF(since.size()) * devicePixelRatio)
+                            .toAlignedRect()
+                            .intersected(m_lastChanged);
     QImage& image = frame.image;
     if (changed.isEmpty())
         image = (shadowed && progress >= 1 ? m_shadow.image : m_track.image).copy();
@@ -223,6 +241,7 @@ QImage Renderer::render(const RingLook& look, double devicePixelRatio)
     if (!changed.isEmpty()) {
         // Outside that part the frame already shows this ring; inside, it is drawn afresh.
         m_lastWasPartial = true;
+
         painter.setClipRect(changed);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPointF(0, 0), m_track.image);

@@ -10,7 +10,7 @@ namespace vorela::ring {
 // What a timer ring shows: a track circle and, over it, a progress arc from 12 o'clock
 // clockwise with round caps and a soft shadow of its own colour.
 struct RingLook {
-    double diameter = 0;  // outer edge of the stroke
+    double diameter = 0;  // of the circle the stroke is centred on
     double lineWidth = 6;
     double progress = 0;  // 0 draws no arc, 1 a closed circle
     QColor color;
@@ -28,7 +28,11 @@ double shadowDeviation(double radius);
 // Pixels around the ring's square that its shadow can reach.
 double shadowMargin(const RingLook& look);
 
-// Draws rings into images of the ring's square plus the shadow margin on every side, in logical
+// The side of the image a ring is drawn into, in logical pixels: the circle, half a line on
+// each side, and the shadow's margin.
+double imageSide(const RingLook& look);
+
+// Draws rings into images of the ring's square plus half a line and the shadow margin on every side, in logical
 // pixels times `devicePixelRatio`, with the ring's centre at the image's centre; an empty image
 // for a ring too small to draw. What does not move with the progress (the track, the shadow all
 // the way round) is kept between calls. A new progress that moves only the arc's end repaints
@@ -41,6 +45,8 @@ public:
 
     // Whether the last call repainted only the part around the arc's end (for tests).
     bool lastWasPartial() const { return m_lastWasPartial; }
+    // The part of the last image, in its pixels, that can differ from the image before it.
+    QRect lastChanged() const { return m_lastChanged; }
 
 private:
     struct Layer {
@@ -61,7 +67,9 @@ private:
     };
     Frame m_frames[2];
     int m_next = 0;
+    int m_handedOut = -1; // the frame the last call returned, if it returned one
     bool m_lastWasPartial = false;
+    QRect m_lastChanged;
 };
 
 // One ring with a renderer of its own.

@@ -66,16 +66,6 @@ Column {
             lineWidth: Sizing.atLeast(6, 0.006, face.w)
         }
 
-        // The time changes every second while a period runs: it is set, not faded, and its
-        // shadow is a plain offset copy rather than an effect layer redrawn at every tick.
-        Text {
-            anchors.centerIn: timeText
-            anchors.verticalCenterOffset: 2
-            text: timeText.text
-            textFormat: Text.PlainText
-            font: timeText.font
-            color: DesignTokens.shadow
-        }
         // The time keeps inside the track: where the layout's size would run over it (Inter's
         // figures are wider than the design's), it shrinks with its spacing until its box fits
         // in the ring. Measured on the text with every figure a 0, so the size holds while the
@@ -88,19 +78,22 @@ Column {
             font.letterSpacing: face.timeSpacing
             text: face.timerManager.formattedTime.replace(/[0-9]/g, "0")
         }
-        Text {
+        TimeText {
             id: timeText
             objectName: "timeText"
             readonly property real fit: Sizing.fitInCircle(timeMetrics.tightBoundingRect.width,
                                                            timeMetrics.tightBoundingRect.height,
                                                            0.9 * (ring.diameter / 2 - ring.lineWidth))
             anchors.centerIn: parent
-            textFormat: Text.PlainText
+            seconds: 0.2
             font.family: DesignTokens.fontFamily
             font.weight: Font.Black
             font.pixelSize: Math.floor(face.timeSize * fit)
             font.letterSpacing: face.timeSpacing * fit
             color: "white"
+            shadowColor: Qt.rgba(0, 0, 0, 0.3)
+            shadowRadius: 4
+            shadowOffset: Qt.point(0, 2)
         }
     }
 

@@ -12,8 +12,8 @@ namespace vorela {
 
 // The timer's ring: a track circle and the progress arc with its shadow (see RingPainter). The
 // ring's diameter is the smaller side of the item, centred in it, so the ring shrinks with the
-// layout instead of being cut off; the shadow may reach a few pixels past the item, as a
-// shadow does. The ring is drawn into an image only when what it shows changes, never per
+// layout instead of being cut off; the stroke is centred on that circle, so half a line and the
+// shadow reach past the item. The ring is drawn into an image only when what it shows changes, never per
 // frame, and shows through the scene graph's image node, which the OpenGL and the software
 // renderers both draw. `progress` is drawn as given: a view that wants a change eased feeds it
 // through a ProgressFollower.

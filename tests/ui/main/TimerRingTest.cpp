@@ -70,7 +70,7 @@ TEST(RingPainter, AtZeroOnlyTheTrackIsDrawn)
 {
     const Rendered r(lookAt(0));
     const double margin = ring::shadowMargin(lookAt(0));
-    EXPECT_EQ(r.image.width(), int(std::ceil(240 + 2 * margin)));
+    EXPECT_EQ(r.image.width(), int(std::ceil(240 + 6 + 2 * margin)));
     for (int y = 0; y < r.image.height(); ++y) {
         for (int x = 0; x < r.image.width(); ++x) {
             const QColor c = r.image.pixelColor(x, y);
@@ -78,23 +78,23 @@ TEST(RingPainter, AtZeroOnlyTheTrackIsDrawn)
         }
     }
     for (double angle : {0.0, 90.0, 180.0, 270.0})
-        EXPECT_TRUE(isTrackOnly(r.at(angle, 117))) << angle;
+        EXPECT_TRUE(isTrackOnly(r.at(angle, 120))) << angle;
 }
 
 TEST(RingPainter, TheArcRunsClockwiseFromTwelveWithRoundCaps)
 {
     const Rendered r(lookAt(0.25));
-    EXPECT_TRUE(isModeColour(r.at(1, 117)));
-    EXPECT_TRUE(isModeColour(r.at(45, 117)));
-    EXPECT_TRUE(isModeColour(r.at(89, 117)));
-    EXPECT_TRUE(isTrackOnly(r.at(135, 117)));
-    EXPECT_TRUE(isTrackOnly(r.at(270, 117)));
-    EXPECT_TRUE(isTrackOnly(r.at(315, 117)));
+    EXPECT_TRUE(isModeColour(r.at(1, 120)));
+    EXPECT_TRUE(isModeColour(r.at(45, 120)));
+    EXPECT_TRUE(isModeColour(r.at(89, 120)));
+    EXPECT_TRUE(isTrackOnly(r.at(135, 120)));
+    EXPECT_TRUE(isTrackOnly(r.at(270, 120)));
+    EXPECT_TRUE(isTrackOnly(r.at(315, 120)));
     // The round caps reach half a line past each end, on the centre line...
-    EXPECT_TRUE(isModeColour(r.pixel(r.centre + QPointF(-2, -117))));
-    EXPECT_TRUE(isModeColour(r.pixel(r.centre + QPointF(117, 1))));
+    EXPECT_TRUE(isModeColour(r.pixel(r.centre + QPointF(-2, -120))));
+    EXPECT_TRUE(isModeColour(r.pixel(r.centre + QPointF(120, 1))));
     // ...but not at the corners a square cap would fill.
-    EXPECT_FALSE(isModeColour(r.pixel(r.centre + QPointF(-2.5, -119.5))));
+    EXPECT_FALSE(isModeColour(r.pixel(r.centre + QPointF(-2.5, -122.5))));
 }
 
 TEST(RingPainter, AtOneTheCircleIsClosedAndRound)
@@ -107,12 +107,12 @@ TEST(RingPainter, AtOneTheCircleIsClosedAndRound)
         for (int x = 0; x < r.image.width(); ++x) {
             const double distance = std::hypot(x + 0.5 - r.centre.x(), y + 0.5 - r.centre.y());
             const QColor c = r.image.pixelColor(x, y);
-            if (distance > 115.5 && distance < 118.5) {
+            if (distance > 118.5 && distance < 121.5) {
                 ++inside;
                 ASSERT_TRUE(isModeColour(c)) << x << "," << y;
             }
             if (c.alpha() > 128 && c.blue() > c.green() + 40) {
-                ASSERT_TRUE(distance > 113 && distance < 121) << x << "," << y;
+                ASSERT_TRUE(distance > 116 && distance < 124) << x << "," << y;
             }
         }
     }
@@ -122,9 +122,9 @@ TEST(RingPainter, AtOneTheCircleIsClosedAndRound)
 TEST(RingPainter, TheTinyestArcIsADotAtTwelve)
 {
     const Rendered r(lookAt(0.001));
-    EXPECT_TRUE(isModeColour(r.at(0, 117)));
-    EXPECT_TRUE(isTrackOnly(r.at(10, 117)));
-    EXPECT_TRUE(isTrackOnly(r.at(350, 117)));
+    EXPECT_TRUE(isModeColour(r.at(0, 120)));
+    EXPECT_TRUE(isTrackOnly(r.at(10, 120)));
+    EXPECT_TRUE(isTrackOnly(r.at(350, 120)));
 }
 
 TEST(RingPainter, TheEdgesAreAntialiased)
@@ -133,7 +133,7 @@ TEST(RingPainter, TheEdgesAreAntialiased)
     const Rendered r(lookAt(1));
     int partial = 0;
     for (double angle = 20; angle < 70; angle += 1) {
-        const QColor c = r.at(angle, 120);
+        const QColor c = r.at(angle, 123);
         partial += c.alpha() > 40 && c.alpha() < 250 ? 1 : 0;
     }
     EXPECT_GT(partial, 10);
@@ -143,13 +143,13 @@ TEST(RingPainter, TheShadowIsSoftFallsDownwardsAndFades)
 {
     const Rendered r(lookAt(1));
     // Below the ring (shadow shifted down) against above it.
-    const int below = r.pixel(r.centre + QPointF(0, 123)).alpha();
-    const int above = r.pixel(r.centre + QPointF(0, -123)).alpha();
+    const int below = r.pixel(r.centre + QPointF(0, 126)).alpha();
+    const int above = r.pixel(r.centre + QPointF(0, -126)).alpha();
     EXPECT_GT(below, above);
     EXPECT_GT(below, 20);
     EXPECT_LT(below, 0.4 * 255);
     int previous = 256;
-    for (double out = 121; out < 135; out += 2) {
+    for (double out = 124; out < 138; out += 2) {
         const QColor c = r.pixel(r.centre + QPointF(0, out));
         EXPECT_LE(c.alpha(), previous) << out;
         previous = c.alpha();
@@ -167,7 +167,7 @@ TEST(RingPainter, TheShadowHasNoSeamsWhereItsPiecesMeet)
     // below (the end), and on the horizontal to the left. Along rows crossing those lines in the
     // shadow, the opacity changes smoothly.
     const Rendered r(lookAt(0.5));
-    for (double dy : {-131.0, -127.0, 124.0, 128.0, 133.0}) {
+    for (double dy : {-134.0, -130.0, 127.0, 131.0, 136.0}) {
         for (double dx = -12; dx <= 12; dx += 1) {
             const int left = r.pixel(r.centre + QPointF(dx - 1, dy)).alpha();
             const int here = r.pixel(r.centre + QPointF(dx, dy)).alpha();
@@ -180,9 +180,9 @@ TEST(RingPainter, TheShadowHasNoSeamsWhereItsPiecesMeet)
 TEST(RingPainter, DrawsSharplyOnADenseScreen)
 {
     const Rendered r(lookAt(0.25), 2.0);
-    EXPECT_EQ(r.image.width(), 2 * int(std::ceil(240 + 2 * ring::shadowMargin(lookAt(0.25)))));
-    EXPECT_TRUE(isModeColour(r.at(45, 117)));
-    EXPECT_TRUE(isTrackOnly(r.at(135, 117)));
+    EXPECT_EQ(r.image.width(), 2 * int(std::ceil(240 + 6 + 2 * ring::shadowMargin(lookAt(0.25)))));
+    EXPECT_TRUE(isModeColour(r.at(45, 120)));
+    EXPECT_TRUE(isTrackOnly(r.at(135, 120)));
 }
 
 // The shadow's gradients keep every stop: Qt drops one past the end with a warning, which the
@@ -270,7 +270,7 @@ protected:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         window = std::make_unique<QQuickWindow>();
-        window->resize(400, 400);
+        window->resize(800, 400);
         window->setColor(Qt::black);
         ring = new TimerRing(window->contentItem());
         ring->setPosition(QPointF(50, 80));
@@ -288,14 +288,14 @@ protected:
 TEST_F(TimerRingTest, TheDiameterIsTheSmallerSideAndTheRingIsCentred)
 {
     EXPECT_EQ(ring->diameter(), 240);
-    EXPECT_DOUBLE_EQ(ring->arcLength(), std::numbers::pi * 234);
+    EXPECT_DOUBLE_EQ(ring->arcLength(), std::numbers::pi * 240);
     ring->setProgress(1);
     const QImage image = frame();
     // The top and bottom of the line at the centre column, the sides at the centre row.
-    EXPECT_TRUE(isModeColour(image.pixelColor(200, 80 + 3)));
-    EXPECT_TRUE(isModeColour(image.pixelColor(200, 80 + 237)));
-    EXPECT_TRUE(isModeColour(image.pixelColor(50 + 30 + 3, 200)));
-    EXPECT_TRUE(isModeColour(image.pixelColor(50 + 30 + 237, 200)));
+    EXPECT_TRUE(isModeColour(image.pixelColor(200, 80)));
+    EXPECT_TRUE(isModeColour(image.pixelColor(200, 80 + 239)));
+    EXPECT_TRUE(isModeColour(image.pixelColor(50 + 30, 200)));
+    EXPECT_TRUE(isModeColour(image.pixelColor(50 + 30 + 239, 200)));
     EXPECT_FALSE(isModeColour(image.pixelColor(50 + 10, 200)));
 }
 
@@ -309,9 +309,9 @@ TEST_F(TimerRingTest, ShrinksWithItsItemInsteadOfBeingCutOff)
     EXPECT_EQ(diameters.count(), 1);
     EXPECT_EQ(lengths.count(), 1);
     const QImage image = frame();
-    EXPECT_TRUE(isModeColour(image.pixelColor(200, 80 + 3)));
-    EXPECT_TRUE(isModeColour(image.pixelColor(200, 80 + 157)));
-    EXPECT_TRUE(isModeColour(image.pixelColor(200 - 77, 160)));
+    EXPECT_TRUE(isModeColour(image.pixelColor(200, 80)));
+    EXPECT_TRUE(isModeColour(image.pixelColor(200, 80 + 159)));
+    EXPECT_TRUE(isModeColour(image.pixelColor(200 - 80, 160)));
 }
 
 TEST_F(TimerRingTest, DrawsAgainOnlyWhenWhatItShowsChanges)
@@ -334,6 +334,30 @@ TEST_F(TimerRingTest, DrawsAgainOnlyWhenWhatItShowsChanges)
     ring->setLineWidth(9);
     frame();
     EXPECT_EQ(ring->renderCount(), drawn + 3);
+}
+
+// A ring moved tick by tick, and back, and by jumps, shows what a ring drawn afresh at each
+// progress shows: the tiles it leaves alone at a tick are those the tick did not change.
+TEST_F(TimerRingTest, ATickRedrawsLikeAFreshRing)
+{
+    const double tick = 1.0 / 1500;
+    for (const double progress : {0.3, 0.3 + tick, 0.3 + 2 * tick, 0.3 + 3 * tick, 0.3 + 2 * tick, 0.0, 0.3 + 3 * tick,
+                                  0.2499, 0.25, 0.2501, 0.999, 1.0, 0.5, 0.5 + tick}) {
+        SCOPED_TRACE(progress);
+        ring->setProgress(progress);
+        auto* fresh = new TimerRing(window->contentItem());
+        fresh->setPosition(ring->position() + QPointF(400, 0));
+        fresh->setSize(ring->size());
+        fresh->setColor(ring->color());
+        fresh->setProgress(progress);
+        const QImage image = frame();
+        delete fresh;
+        int differing = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 400; ++x)
+                differing += image.pixel(x, y) != image.pixel(x + 400, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 } // namespace

@@ -56,6 +56,10 @@ TestCase {
         failOnWarning(/.*/)
     }
 
+    function cleanup() {
+        Motion.animationsEnabled = false
+    }
+
     function test_idle() {
         const view = makeView()
         compare(findChild(view, "compactTime").text, "25:00")
@@ -102,6 +106,23 @@ TestCase {
         compare(capsuleState(view), ["Pause", "pause.fill"])
         verify(progressBar(view))
         compare(findChild(view, "compactTime").text, "24:50")
+    }
+
+    // A tick sets the time at once; a reset fades to the new one over the panel's 0.3 s.
+    function test_aResetCrossFadesTheTime() {
+        const view = makeView()
+        Motion.animationsEnabled = true
+        const time = findChild(view, "compactTime")
+        compare(time.seconds, 0.3)
+        mouseClick(findChild(view, "startPauseCapsule"))
+        TestApp.advance(1)
+        compare(time.text, "24:59")
+        verify(!time.animating)
+        TestApp.timerManager.resetTimer()
+        compare(time.current.text, "25:00")
+        verify(time.animating)
+        tryVerify(() => !time.animating)
+        compare(time.current.opacity, 1)
     }
 
     function test_theCapsuleStartsAPeriod() {

@@ -684,10 +684,39 @@ TestCase {
             fuzzyCompare(ring.progress, second / 1500, 1e-9)
         }
         compare(part(layout, "timeText").text, "24:57")
+        verify(!part(layout, "timeText").animating)
         TestApp.advance(297)
         mouseClick(part(layout, "resetButton"))
         compare(part(layout, "timeText").text, "25:00")
         verify(follower.animating)
         tryVerify(() => !follower.animating && ring.progress === 0, 3000)
+    }
+
+    function test_aJumpOfTheTimeCrossFades_data() {
+        return [
+            { tag: "reset", act: layout => mouseClick(part(layout, "resetButton")), to: "25:00" },
+            { tag: "skip", act: layout => mouseClick(part(layout, "skipButton")), to: "5:00" },
+            { tag: "mode", act: layout => mouseClick(part(layout, "pill_LONG BREAK")), to: "15:00" },
+            { tag: "period's end", act: () => TestApp.advance(21), to: "5:00" },
+        ]
+    }
+
+    // The time that jumps fades from the old text to the new one; a tick is a plain change.
+    function test_aJumpOfTheTimeCrossFades(data) {
+        const layout = makeLayout()
+        Motion.animationsEnabled = true
+        const time = part(layout, "timeText")
+        compare(time.seconds, 0.2)
+        TestApp.timerManager.toggleTimer()
+        TestApp.advance(1480)
+        compare(time.text, "0:20")
+        verify(!time.animating)
+        data.act(layout)
+        compare(time.text, data.to)
+        compare(time.current.text, data.to)
+        verify(time.animating)
+        tryVerify(() => !time.animating)
+        compare(time.current.opacity, 1)
+        compare(time.current.text, data.to)
     }
 }
