@@ -122,7 +122,7 @@ TestCase {
         mouseClick(t)
         verify(t.isPressed)
         compare(t.scale, 0.95)
-        tryVerify(() => !t.isPressed, 1000)
+        tryVerify(() => !t.isPressed, 1000 * timeoutScale)
         compare(t.scale, 1)
     }
 }

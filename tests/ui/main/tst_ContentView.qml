@@ -151,7 +151,7 @@ TestCase {
         // The compact flag's spring.
         compare(view.pageResponse, 0.5)
         compare(view.pageDamping, 0.7)
-        tryVerify(() => !fullPage.alive, 3000)
+        tryVerify(() => !fullPage.alive, 3000 * timeoutScale)
         compare(shownContent(view), ["compactView"])
         compare(compactPage.scale, 1)
         compare(compactPage.opacity, 1)
@@ -160,7 +160,7 @@ TestCase {
         TestApp.windowManager.isCompact = false
         verify(compactPage.leaving)
         verify(fullPage.scale > 1)
-        tryVerify(() => !compactPage.alive, 3000)
+        tryVerify(() => !compactPage.alive, 3000 * timeoutScale)
         compare(fullPage.scale, 1)
 
         // Between the full layout and settings, the page's spring.
@@ -168,7 +168,7 @@ TestCase {
         compare(view.pageResponse, 0.4)
         compare(view.pageDamping, 0.8)
         verify(fullPage.leaving)
-        tryVerify(() => !fullPage.alive, 3000)
+        tryVerify(() => !fullPage.alive, 3000 * timeoutScale)
         compare(shownContent(view), ["settingsView"])
     }
 

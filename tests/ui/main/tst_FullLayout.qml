@@ -265,13 +265,13 @@ TestCase {
         Motion.animationsEnabled = true
         TestApp.appModeManager.currentMode = Model.AppMode.clock
         tryVerify(() => timerFace.scale < 0.95 && timerFace.scale > 0.8 && clockFace.visible
-                  && clockFace.scale < 1 && clockFace.scale >= 0.8, 1000)
+                  && clockFace.scale < 1 && clockFace.scale >= 0.8, 1000 * timeoutScale)
         verify(timerFace.opacity < 1 && clockFace.opacity < 1)
-        tryVerify(() => !timerFace.visible && clockFace.scale === 1 && clockFace.opacity === 1, 2000)
+        tryVerify(() => !timerFace.visible && clockFace.scale === 1 && clockFace.opacity === 1, 2000 * timeoutScale)
 
         TestApp.appModeManager.currentMode = Model.AppMode.pomodoro
-        tryVerify(() => timerFace.visible && timerFace.scale > 1 && clockFace.scale > 1, 1000)
-        tryVerify(() => !clockFace.visible && timerFace.scale === 1, 2000)
+        tryVerify(() => timerFace.visible && timerFace.scale > 1 && clockFace.scale > 1, 1000 * timeoutScale)
+        tryVerify(() => !clockFace.visible && timerFace.scale === 1, 2000 * timeoutScale)
     }
 
     function test_pillsShowTheTimersModeAndSetIt() {
@@ -535,7 +535,7 @@ TestCase {
         compare(findChild(part(layout, "todayItem"), "stripValue").text, "100")
         tryVerify(() => strip.width > before)
         verify(box.width < strip.width)
-        tryVerify(() => box.width === strip.width, 3000)
+        tryVerify(() => box.width === strip.width, 3000 * timeoutScale)
     }
 
     function test_theCards() {
@@ -651,7 +651,7 @@ TestCase {
         fading.text = "third"
         compare(fading.currentText.text, "third")
         verify(fading.currentText.opacity < 1)
-        tryVerify(() => fading.currentText.opacity === 1, 2000)
+        tryVerify(() => fading.currentText.opacity === 1, 2000 * timeoutScale)
     }
 
     function test_quotesAndGreetingsShowMarkupAsTyped() {
@@ -689,7 +689,7 @@ TestCase {
         mouseClick(part(layout, "resetButton"))
         compare(part(layout, "timeText").text, "25:00")
         verify(follower.animating)
-        tryVerify(() => !follower.animating && ring.progress === 0, 3000)
+        tryVerify(() => !follower.animating && ring.progress === 0, 3000 * timeoutScale)
     }
 
     function test_aJumpOfTheTimeCrossFades_data() {

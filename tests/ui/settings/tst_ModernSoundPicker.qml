@@ -164,7 +164,7 @@ TestCase {
         verify(oldMark.visible)
         verify(newMark.visible)
         tryVerify(() => newMark.scale > 0.01 && newMark.scale < 1 && newMark.opacity < 1)
-        tryVerify(() => !oldMark.visible, 3000)
-        tryCompare(newMark, "opacity", 1, 3000)
+        tryVerify(() => !oldMark.visible, 3000 * timeoutScale)
+        tryCompare(newMark, "opacity", 1, 3000 * timeoutScale)
     }
 }

@@ -127,7 +127,7 @@ TestCase {
         const selection = findChild(page, "soundSelectionSection")
         flip(page, "soundToggle")
         verify(volume.transitioning && selection.transitioning)
-        tryVerify(() => !volume.visible && !selection.visible, 3000)
+        tryVerify(() => !volume.visible && !selection.visible, 3000 * timeoutScale)
     }
 
     function test_theSectionsBelowGlideAsSoundGoesOffAndOn() {

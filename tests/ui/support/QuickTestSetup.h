@@ -2,14 +2,17 @@
 
 #include "Fonts.h"
 #include "Motion.h"
+#include "Timeouts.h"
 
 #include <QObject>
+#include <QQmlContext>
 #include <QQmlEngine>
 
 namespace vorela::testing {
 
 // Runs once per Qt Quick Test process: the application fonts, and animation off so that every
-// change a case makes lands at once.
+// change a case makes lands at once. Cases that wait on real time stretch their deadlines by
+// `timeoutScale`, the tests' one timeout factor.
 class QuickTestSetup : public QObject
 {
     Q_OBJECT
@@ -23,7 +26,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        Q_UNUSED(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("timeoutScale"), timeoutScale());
     }
 };
 
