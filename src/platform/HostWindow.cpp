@@ -207,14 +207,16 @@ void QuickHostWindow::raise()
 
 bool QuickHostWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Compared as objects: while the window is being destroyed it is no longer a QQuickWindow.
-    if (!m_window || watched != static_cast<QObject*>(m_window.data()))
-        return HostWindow::eventFilter(watched, event);
+    // The type first, and the window read as a plain QWindow until then: while it is being
+    // destroyed (it hides, and may be exposed no more) it is no longer a QQuickWindow.
     const QEvent::Type type = event->type();
-    if (type == QEvent::Expose)
+    if (type == QEvent::Expose) {
         if (const auto* window = qobject_cast<const QWindow*>(watched))
             checkFrame(window);
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return HostWindow::eventFilter(watched, event);
+    }
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        || !m_window || watched != static_cast<QObject*>(m_window.data()))
         return HostWindow::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (type) {
