@@ -17,36 +17,11 @@ for tool in Xvfb xdotool; do
 done
 [ -x "$app" ] || { echo "settings opening benchmark: $app is missing (build with cmake --preset release)"; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "settings opening benchmark: Xvfb did not start"; exit 1; }
-display=:$(head -n1 "$work/display")
+# shellcheck source=../common.sh
+. bench/common.sh
+start_xvfb "settings opening"
+display=$xvfb_display
 unset DBUS_SESSION_BUS_ADDRESS PULSE_SERVER
-
-renderer_env() {
-  case $1 in
-    software) echo QT_QUICK_BACKEND=software ;;
-    opengl) echo QSG_RHI_BACKEND=opengl ;;
-  esac
-}
-
-new_profile() {
-  local dir
-  dir=$(mktemp -d "$work/profile.XXXXXX")
-  mkdir -p "$dir"/{home,data,config,cache,runtime}
-  chmod 700 "$dir/runtime"
-  echo "$dir"
-}
 
 # Each line of the frame log with the time it arrived.
 stamp_lines() {

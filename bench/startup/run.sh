@@ -27,46 +27,12 @@ for exe in "$app" "$bare"; do
   [ -x "$exe" ] || { echo "startup benchmark: $exe is missing (build with cmake --preset release)"; exit 1; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../common.sh
+. bench/common.sh
 
 export QT_QPA_PLATFORM=xcb
 # No notification server or sound system of the user's is touched.
 unset DBUS_SESSION_BUS_ADDRESS PULSE_SERVER
-
-# Starts an X server of our own on a free display; sets xvfb_pid and xvfb_display.
-start_xvfb() {
-  local fd_file
-  fd_file=$(mktemp "$work/display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  pids+=("$xvfb_pid")
-  for _ in $(seq 200); do [ -s "$fd_file" ] && break; sleep 0.05; done
-  [ -s "$fd_file" ] || { echo "startup benchmark: Xvfb did not start"; exit 1; }
-  xvfb_display=:$(head -n1 "$fd_file")
-}
-
-renderer_env() {
-  case $1 in
-    software) echo QT_QUICK_BACKEND=software ;;
-    opengl) echo QSG_RHI_BACKEND=opengl ;;
-  esac
-}
-
-# Fresh XDG folders, so that no run sees the user's files or another run's instance.
-new_profile() {
-  local dir
-  dir=$(mktemp -d "$work/profile.XXXXXX")
-  mkdir -p "$dir"/{home,data,config,runtime}
-  chmod 700 "$dir/runtime"
-  echo "$dir"
-}
 
 profile_env() {
   echo HOME="$1/home" XDG_DATA_HOME="$1/data" XDG_CONFIG_HOME="$1/config" XDG_RUNTIME_DIR="$1/runtime"
@@ -143,7 +109,7 @@ biggest_mappings() {
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 if ((runs > 0)); then
-  start_xvfb
+  start_xvfb startup
   echo "Start-up, median of $runs starts after one warm-up each, bare and app in turn (Xvfb 1920x1080, $(nproc) cores)"
   printf "%-9s %-14s %12s %12s\n" renderer program "first frame" "peak RSS"
   for renderer in software opengl; do
@@ -178,7 +144,7 @@ if ((runs > 0)); then
   kill "$xvfb_pid" 2>/dev/null || true
 
   # Memory 3 s after the first frame: what the user's system sees the window hold.
-  start_xvfb
+  start_xvfb startup
   echo
   echo "Resident memory 3 s after the first frame, median of $runs starts (goal: RSS <= 48 MB, the peer's, software)"
   printf "%-9s %-14s %10s %10s %10s %10s\n" renderer program RSS anonymous file shmem
@@ -258,7 +224,7 @@ start_case() {
   mkdir -p "$dir"
   [ "$name" = bare ] && exe=$bare
   [ "$name" = floor ] && exe=$bare && args=(--floor)
-  start_xvfb
+  start_xvfb startup
   local display=$xvfb_display
   profile=$(new_profile)
   # shellcheck disable=SC2046
