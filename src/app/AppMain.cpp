@@ -50,8 +50,9 @@ int runApplication(int argc, char** argv)
     }
 
     loadApplicationFonts();
-    // The compact panel is see-through where a compositor runs.
-    QQuickWindow::setDefaultAlphaBuffer(true);
+    // The compact panel is see-through where a compositor runs; elsewhere an alpha channel
+    // would only cost the X server work at every frame.
+    QQuickWindow::setDefaultAlphaBuffer(desktopIsComposited());
 
     VorelaTimerApp vorela;
     QQuickView* view = vorela.windowContent(contentViewUrl);

@@ -1,6 +1,8 @@
 #include "HostWindow.h"
 
 #include <QGuiApplication>
+#include <QByteArray>
+#include <QtGui/qguiapplication_platform.h>
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -9,6 +11,9 @@
 #include <QStyleHints>
 
 #include <atomic>
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 
 namespace vorela {
 
@@ -41,6 +46,32 @@ std::optional<QRect> QtScreenInfo::mainScreenArea() const
     if (QScreen* screen = QGuiApplication::primaryScreen())
         return screen->availableGeometry();
     return std::nullopt;
+}
+
+bool desktopIsComposited()
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return true;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    // A compositing manager owns the selection "_NET_WM_CM_S<screen>" of the screen it draws.
+    const QByteArray display = qgetenv("DISPLAY");
+    const qsizetype dot = display.lastIndexOf('.');
+    const int screen = dot > display.lastIndexOf(':') ? display.mid(dot + 1).toInt() : 0;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, true, uint16_t(name.size()), name.constData()), nullptr);
+    bool composited = false;
+    if (atom && atom->atom != XCB_ATOM_NONE) {
+        xcb_get_selection_owner_reply_t* owner =
+            xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+        composited = owner && owner->owner != XCB_WINDOW_NONE;
+        std::free(owner);
+    }
+    std::free(atom);
+    return composited;
 }
 
 QSize HostWindow::unlimitedSize()

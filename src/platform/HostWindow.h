@@ -44,6 +44,10 @@ private:
     std::optional<QRect> m_area;
 };
 
+// Whether a compositor draws the desktop, which alone shows what a window's alpha channel lets
+// through. Asked once, before the first window: a window keeps the buffer it was made with.
+bool desktopIsComposited();
+
 class ScopedScreenInfo {
 public:
     explicit ScopedScreenInfo(ScreenInfo& screens) { ScreenInfo::setCurrent(&screens); }

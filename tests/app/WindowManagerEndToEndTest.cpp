@@ -8,11 +8,14 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QQuickItem>
+#include <QStandardPaths>
 
 #include <cstdlib>
 #include <optional>
 
 using vorela::testing::EndToEndTest;
+using vorela::testing::scaled;
+using vorela::testing::stop;
 using vorela::testing::waitFor;
 using vorela::testing::WindowModel;
 
@@ -221,6 +224,48 @@ TEST_F(WindowManagerEndToEndTest, TheCompactPanelIsCentredWithoutTheFullWindowsD
         5000))
         << "the panel is at " << frame(window).x() << ", " << frame(window).y() << ", " << frame(window).width()
         << " x " << frame(window).height();
+}
+
+// A window's alpha channel shows the desktop through only where a compositor draws it; without
+// one it would cost the X server a channel it never shows. Each start asks anew.
+TEST_F(WindowManagerEndToEndTest, TheWindowHasAnAlphaChannelOnlyWhereACompositorRuns)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xcompmgr")).isEmpty())
+        GTEST_SKIP() << "xcompmgr is not installed";
+    const auto depth = [&](const QString& window) {
+        for (const QString& line : run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}).split(u'\n'))
+            if (line.trimmed().startsWith(QStringLiteral("Depth:")))
+                return line.section(u':', 1).trimmed().toInt();
+        return 0;
+    };
+    // Qt Quick's software renderer draws into an opaque window wherever it runs.
+    environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    environment.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+
+    launch(app);
+    QString window = waitForFullWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(1).toStdString();
+    EXPECT_EQ(depth(window), 24);
+    stop(app);
+
+    QProcess compositor;
+    compositor.setProcessEnvironment(environment);
+    compositor.start(QStringLiteral("xcompmgr"), {});
+    ASSERT_TRUE(compositor.waitForStarted(scaled(5000)));
+    // It names its window in the same request as it takes the screen's selection.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                .contains(QStringLiteral("\"xcompmgr\""));
+        },
+        5000))
+        << "the compositor did not start";
+    launch(app);
+    window = waitForFullWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no full window; the program said:\n" << errorOutput(2).toStdString();
+    EXPECT_EQ(depth(window), 32);
+    stop(app);
+    stop(compositor);
 }
 
 } // namespace
