@@ -141,12 +141,6 @@ void RoundedShadow::setCornerRadius(double radius)
     emit cornerRadiusChanged();
 }
 
-double RoundedShadow::reach() const
-{
-    const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    return kit::shadow::reach(std::round(m_radius / radiusStep) * radiusStep, dpr) / dpr;
-}
-
 int RoundedShadow::imagesDrawn()
 {
     return drawn.load();
@@ -161,10 +155,8 @@ void RoundedShadow::geometryChange(const QRectF& newGeometry, const QRectF& oldG
 
 void RoundedShadow::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) {
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
         update();
-        emit radiusChanged(); // the reach, in logical pixels
-    }
     QQuickItem::itemChange(change, value);
 }
 

@@ -20,8 +20,6 @@ class RoundedShadow : public QQuickItem
     // The blur, as the kit's shadows read a radius (it reaches twice as far).
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
-    // How far past the item the shadow reaches, in logical pixels.
-    Q_PROPERTY(double reach READ reach NOTIFY radiusChanged)
 
 public:
     explicit RoundedShadow(QQuickItem* parent = nullptr);
@@ -32,7 +30,6 @@ public:
     void setRadius(double radius);
     double cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(double radius);
-    double reach() const;
 
     // How many shadow images were drawn in this process so far (for tests).
     Q_INVOKABLE static int imagesDrawn();
