@@ -79,6 +79,8 @@ T.Button {
         shadowY: control.look.shadowY
         SpringBehavior on shadowRadius { response: 0.3; dampingFraction: 0.6; bounce: false }
         SpringBehavior on shadowY { response: 0.3; dampingFraction: 0.6; bounce: false }
+        cornerRadius: control.metrics.cornerRadius
+        casterOpacity: (control.look.fillTop.a + control.look.fillBottom.a) / 2
 
         Rectangle {
             id: fill

@@ -26,6 +26,8 @@ T.Pane {
         shadowRadius: card.shadow ? card.shadow.radius : 0
         shadowX: card.shadow ? card.shadow.x : 0
         shadowY: card.shadow ? card.shadow.y : 0
+        cornerRadius: card.cornerRadius
+        casterOpacity: card.look.fill.a
 
         Rectangle {
             objectName: "cardFill"

@@ -56,8 +56,12 @@ T.AbstractButton {
             shadowColor: tile.isSelected ? KitHelpers.withOpacity(tile.color, 0.3) : "transparent"
             shadowRadius: tile.isSelected ? 8 : 0
             shadowY: tile.isSelected ? 4 : 0
+            cornerRadius: width / 2
+            casterOpacity: tile.color.a * 0.85 // its gradient's mean
+            shadowScale: circleFill.scale
 
             GradientCircle {
+                id: circleFill
                 objectName: "circleFill"
                 anchors.fill: parent
                 scale: tile.isPressed ? 0.9 : 1

@@ -92,6 +92,8 @@ AppCard {
                 shadowColor: KitHelpers.withOpacity(card.color, 0.3)
                 shadowRadius: 4
                 shadowY: 2
+                cornerRadius: width / 2
+                casterOpacity: card.color.a * 0.85 // its gradient's mean
 
                 GradientCircle {
                     anchors.fill: parent

@@ -127,6 +127,7 @@ AppCard {
                         shadowColor: Qt.rgba(0, 0, 0, 0.1)
                         shadowRadius: 2
                         shadowY: 1
+                        cornerRadius: width / 2
 
                         Rectangle {
                             anchors.fill: parent

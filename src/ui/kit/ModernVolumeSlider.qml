@@ -51,6 +51,8 @@ AppCard {
                 shadowColor: KitHelpers.withOpacity(card.color, 0.3)
                 shadowRadius: 4
                 shadowY: 2
+                cornerRadius: width / 2
+                casterOpacity: card.color.a * 0.85 // its gradient's mean
 
                 GradientCircle {
                     anchors.fill: parent
@@ -150,6 +152,7 @@ AppCard {
                     shadowColor: Qt.rgba(0, 0, 0, 0.2)
                     shadowRadius: 2
                     shadowY: 1
+                    cornerRadius: width / 2
 
                     Rectangle {
                         anchors.fill: parent

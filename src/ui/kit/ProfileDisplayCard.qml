@@ -32,6 +32,8 @@ AppCard {
             shadowColor: KitHelpers.withOpacity(DesignTokens.accentPurple, 0.3)
             shadowRadius: 8
             shadowY: 4
+            cornerRadius: width / 2
+            casterOpacity: 0.85 // its gradient's mean
 
             GradientCircle {
                 anchors.fill: parent

@@ -32,7 +32,8 @@ Item {
             shadowColor: KitHelpers.withOpacity(header.color, 0.3)
             shadowRadius: 8
             shadowY: 4
-            samples: 4
+            cornerRadius: 12
+            casterOpacity: header.color.a * 0.85 // its gradient's mean
 
             GradientRoundedRect {
                 anchors.fill: parent

@@ -40,26 +40,22 @@ Column {
         font.pixelSize: face.naturalTimeSize
     }
 
-    Shadowed {
+    // Its shadow is made from the same glyph images (see GlyphText).
+    TimeText {
+        id: timeText
+        objectName: "clockTime"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: timeText.width
-        height: timeText.height
+        text: clock.timeText
+        seconds: 0.3
+        color: "white"
+        font.family: DesignTokens.fontFamily
+        font.weight: Font.Black
+        font.pixelSize: Math.max(1, Math.floor(face.naturalTimeSize
+                                               * Math.min(1, face.timeHeight / Math.max(1, face.naturalTimeHeight))))
+        font.letterSpacing: Sizing.atLeast(6, 0.007, face.w)
         shadowColor: DesignTokens.shadow
         shadowRadius: 4
-        shadowY: 2
-
-        FadingText {
-            id: timeText
-            objectName: "clockTime"
-            text: clock.timeText
-            seconds: 0.3
-            color: "white"
-            font.family: DesignTokens.fontFamily
-            font.weight: Font.Black
-            font.pixelSize: Math.max(1, Math.floor(face.naturalTimeSize
-                                                   * Math.min(1, face.timeHeight / Math.max(1, face.naturalTimeHeight))))
-            font.letterSpacing: Sizing.atLeast(6, 0.007, face.w)
-        }
+        shadowOffset: Qt.point(0, 2)
     }
 
     FadingText {

@@ -308,7 +308,6 @@ Rectangle {
         Shadowed {
             anchors.fill: sheetLoader
             anchors.margins: -1
-            // No layer kept while no sheet is shown.
             shadowColor: contentView.showSoundPicker ? DesignTokens.shadow : "transparent"
             shadowRadius: 16
             shadowY: 8

@@ -118,6 +118,7 @@ Item {
                         shadowColor: Qt.rgba(0, 0, 0, 0.1)
                         shadowRadius: 8
                         shadowY: 4
+                        cornerRadius: 16
 
                         Rectangle {
                             objectName: "cardFill"

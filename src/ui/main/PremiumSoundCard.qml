@@ -44,6 +44,7 @@ Item {
         shadowColor: tile.isSelected ? KitHelpers.withOpacity(DesignTokens.accentPurple, 0.3) : "transparent"
         shadowRadius: tile.isSelected ? 8 : 0
         shadowY: tile.isSelected ? 4 : 0
+        cornerRadius: 16
 
         Rectangle {
             objectName: "tileFill"

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Vorela.Kit
 
 // One achievement of the card's grid: its icon on a disc over its title, in colour once
@@ -32,7 +31,11 @@ Item {
             implicitHeight: 36
             opacity: badge.unlocked ? 1 : 0.5
             layer.enabled: badge.grayscale > 0 && GraphicsInfo.api !== GraphicsInfo.Software
-            layer.effect: Desaturate { desaturation: badge.grayscale }
+            // Compiled with the program: nothing is compiled while the window runs.
+            layer.effect: ShaderEffect {
+                property real desaturation: badge.grayscale
+                fragmentShader: "qrc:/qt-project.org/imports/Vorela/Settings/shaders/desaturate.frag.qsb"
+            }
 
             Rectangle {
                 objectName: "iconDisc"

@@ -147,6 +147,7 @@ AppCard {
                     shadowColor: Qt.rgba(0, 0, 0, 0.2)
                     shadowRadius: 4
                     shadowY: 2
+                    cornerRadius: width / 2
 
                     Rectangle {
                         anchors.fill: parent

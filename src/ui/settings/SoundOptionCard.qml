@@ -69,6 +69,8 @@ Item {
                 shadowColor: tile.isSelected ? KitHelpers.withOpacity(DesignTokens.accentPink, 0.4) : "transparent"
                 shadowRadius: tile.isSelected ? 8 : 0
                 shadowY: tile.isSelected ? 4 : 0
+                cornerRadius: width / 2
+                casterOpacity: DesignTokens.accentPink.a * 0.85 // its gradient's mean
 
                 GradientCircle {
                     objectName: "discFill"

@@ -20,6 +20,7 @@ Item {
         shadowColor: Qt.rgba(0, 0, 0, 0.1)
         shadowRadius: 4
         shadowY: 2
+        cornerRadius: 16
 
         Rectangle {
             anchors.fill: parent
@@ -43,7 +44,8 @@ Item {
             shadowColor: KitHelpers.withOpacity(metric.color, 0.3)
             shadowRadius: 6
             shadowY: 3
-            samples: 4
+            cornerRadius: 12
+            casterOpacity: metric.color.a * 0.85 // its gradient's mean
 
             GradientRoundedRect {
                 anchors.fill: parent
