@@ -1,8 +1,8 @@
 #include "AudioPlayer.h"
 
-#include <QAudioOutput>
+#include "MediaModule.h"
+
 #include <QFile>
-#include <QMediaPlayer>
 #include <QUrl>
 
 #include <algorithm>
@@ -78,32 +78,42 @@ std::optional<QString> checkMp3File(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("The file could not be opened (%1)").arg(file.errorString());
-    const QByteArray data = file.readAll();
-    if (data.isEmpty())
+    const qsizetype size = file.size();
+    if (size == 0)
         return QStringLiteral("The file is empty");
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
-    const qsizetype size = data.size();
 
+    // Only the start is read: the tag's header, then the bytes where the first two frames can be
+    // (the search's reach, a frame of the longest kind, the next header).
     qsizetype offset = 0;
-    if (size >= 10 && bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3') {
-        const qsizetype tag = (qsizetype(bytes[6] & 0x7F) << 21) | (qsizetype(bytes[7] & 0x7F) << 14)
-            | (qsizetype(bytes[8] & 0x7F) << 7) | qsizetype(bytes[9] & 0x7F);
-        offset = 10 + tag + ((bytes[5] & 0x10) ? 10 : 0);
+    const QByteArray head = file.read(10);
+    const auto* tag = reinterpret_cast<const unsigned char*>(head.constData());
+    if (head.size() == 10 && tag[0] == 'I' && tag[1] == 'D' && tag[2] == '3') {
+        const qsizetype length = (qsizetype(tag[6] & 0x7F) << 21) | (qsizetype(tag[7] & 0x7F) << 14)
+            | (qsizetype(tag[8] & 0x7F) << 7) | qsizetype(tag[9] & 0x7F);
+        offset = 10 + length + ((tag[5] & 0x10) ? 10 : 0);
     }
+    constexpr qsizetype kSearch = 4096;
+    constexpr qsizetype kLongestFrame = 2881; // MPEG-2.5 layer 2 at 160 kbit/s, 8 kHz, padded
+    if (offset >= size || !file.seek(offset))
+        return QStringLiteral("The file is not MPEG audio");
+    const QByteArray data = file.read(kSearch + kLongestFrame + 4);
+    const auto* start = reinterpret_cast<const unsigned char*>(data.constData());
+    const auto byteAt = [&](qsizetype position) { return start + (position - offset); };
+    const qsizetype end = offset + data.size();
 
     // Encoders may leave a little padding before the first frame; a header that is followed by
     // another at the position its length gives (or by the end of the file) counts as the start.
-    const qsizetype searchEnd = std::min(size - 4, offset + 4096);
+    const qsizetype searchEnd = std::min(end - 4, offset + kSearch);
     for (qsizetype at = offset; at <= searchEnd; ++at) {
-        const FrameInfo first = parseFrameHeader(bytes + at);
+        const FrameInfo first = parseFrameHeader(byteAt(at));
         if (first.length <= 4)
             continue;
         const qsizetype next = at + first.length;
         if (next == size)
             return std::nullopt;
-        if (next + 4 > size)
+        if (next + 4 > end)
             continue;
-        const FrameInfo second = parseFrameHeader(bytes + next);
+        const FrameInfo second = parseFrameHeader(byteAt(next));
         if (second.length > 4 && second.version == first.version && second.layer == first.layer
             && second.sampleRate == first.sampleRate)
             return std::nullopt;
@@ -116,36 +126,7 @@ MediaAudioPlayer::MediaAudioPlayer(QObject* parent)
 {
 }
 
-void MediaAudioPlayer::makeMediaObjects()
-{
-    m_output = new QAudioOutput(this);
-    m_output->setVolume(m_volume);
-    m_player = new QMediaPlayer(this);
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status != QMediaPlayer::EndOfMedia)
-            return;
-        emit finished();
-        // Let go of the pipeline (and its sound-server stream) once the sound is over, unless
-        // it was started again meanwhile.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_player->playbackState() == QMediaPlayer::StoppedState)
-                    m_player->setSource(QUrl());
-            },
-            Qt::QueuedConnection);
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
-        emit failed(text.isEmpty() ? QStringLiteral("The sound could not be played") : text);
-    });
-}
-
-MediaAudioPlayer::~MediaAudioPlayer()
-{
-    if (m_player)
-        m_player->stop();
-}
+MediaAudioPlayer::~MediaAudioPlayer() = default;
 
 bool MediaAudioPlayer::load(const QString& path, QString* error)
 {
@@ -162,8 +143,8 @@ bool MediaAudioPlayer::load(const QString& path, QString* error)
 void MediaAudioPlayer::setVolume(float volume)
 {
     m_volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
-    if (m_output)
-        m_output->setVolume(m_volume);
+    if (m_playback)
+        m_playback->setVolume(m_volume);
 }
 
 float MediaAudioPlayer::volume() const
@@ -175,27 +156,30 @@ void MediaAudioPlayer::play()
 {
     if (m_source.isEmpty())
         return;
-    if (!m_player)
-        makeMediaObjects();
-    // A fresh pipeline for every playing: with Qt 6.4's GStreamer backend a pipeline that was
-    // made ready and then left waiting plays after a silence as long as the wait.
-    m_player->stop();
-    m_player->setSource(QUrl());
-    m_player->setSource(m_source);
-    m_player->play();
+    if (!m_playback) {
+        media::Module* module = media::module();
+        if (!module) {
+            // Told after play() returns, as a pipeline's failure would be.
+            QMetaObject::invokeMethod(
+                this, [this] { emit failed(QStringLiteral("The sound could not be played")); }, Qt::QueuedConnection);
+            return;
+        }
+        m_playback = module->makePlayback({[this] { emit finished(); },
+                                           [this](const QString& description) { emit failed(description); }});
+        m_playback->setVolume(m_volume);
+    }
+    m_playback->play(m_source);
 }
 
 void MediaAudioPlayer::stop()
 {
-    if (!m_player)
-        return;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    if (m_playback)
+        m_playback->stop();
 }
 
 bool MediaAudioPlayer::isPlaying() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_playback && m_playback->isPlaying();
 }
 
 AudioPlayerFactory mediaAudioPlayerFactory()

@@ -8,10 +8,11 @@
 #include <memory>
 #include <optional>
 
-class QAudioOutput;
-class QMediaPlayer;
-
 namespace vorela {
+
+namespace media {
+class Playback;
+}
 
 // A player of one sound file. Main thread only.
 class AudioPlayer : public QObject {
@@ -36,10 +37,11 @@ signals:
 
 using AudioPlayerFactory = std::function<std::unique_ptr<AudioPlayer>()>;
 
-// QMediaPlayer with its own QAudioOutput (needs QT_MEDIA_BACKEND=gstreamer set before the
-// application object exists). Loading checks the file; the media objects are made at the first
-// playing (making them costs tens of milliseconds each, the first far more), and each playing
-// builds a fresh pipeline, which is let go again when the sound ends.
+// A player through the sound module (MediaModule.h: QMediaPlayer with its own QAudioOutput; needs
+// QT_MEDIA_BACKEND=gstreamer set before the application object exists). Loading checks the
+// file; the module and the media objects are opened and made at the first playing (making them
+// costs tens of milliseconds each, the first far more), and each playing builds a fresh
+// pipeline, which is let go again when the sound ends.
 class MediaAudioPlayer final : public AudioPlayer {
     Q_OBJECT
 public:
@@ -54,10 +56,7 @@ public:
     bool isPlaying() const override;
 
 private:
-    void makeMediaObjects();
-
-    QAudioOutput* m_output = nullptr;
-    QMediaPlayer* m_player = nullptr;
+    std::unique_ptr<media::Playback> m_playback;
     float m_volume = 1.0f;
     QUrl m_source;
 };

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <QByteArray>
-#include <QObject>
-
 #include <atomic>
-
-class QAudioSink;
-class QBuffer;
 
 namespace vorela {
 
@@ -21,18 +15,11 @@ public:
     static void setCurrent(Beeper* beeper); // nullptr restores the tone
 };
 
-// A 0.15 s tone of 880 Hz through the default audio output; silent where there is none.
-class ToneBeeper final : public QObject, public Beeper {
-    Q_OBJECT
+// A 0.15 s tone of 880 Hz through the default audio output, played by the sound module;
+// silent where there is no output.
+class ToneBeeper final : public Beeper {
 public:
-    explicit ToneBeeper(QObject* parent = nullptr);
-    ~ToneBeeper() override;
     void beep() override;
-
-private:
-    QByteArray m_tone;
-    QAudioSink* m_sink = nullptr;
-    QBuffer* m_buffer = nullptr;
 };
 
 // Counts beeps for tests.

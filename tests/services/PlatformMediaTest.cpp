@@ -8,10 +8,11 @@
 #include "platform/SystemNotifier.h"
 #include "services/AudioService.h"
 
-#include <QAudioOutput>
+#include "LogCapture.h"
+#include "platform/MediaModule.h"
+
 #include <QDBusConnection>
 #include <QFile>
-#include <QMediaPlayer>
 
 #include <gtest/gtest.h>
 
@@ -136,15 +137,22 @@ TEST_F(DBusNotifierWithoutBusTest, WithdrawnOrOrphanedRequestsGetNoAnswer)
     EXPECT_EQ(answers, 0);
 }
 
-// Making the media objects of seven players took most of a start-up; they wait for a playing.
-TEST(MediaAudioPlayerTest, AServiceMakesNoMediaObjectsBeforeASoundPlays)
+bool mapsQtMultimedia()
 {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
+// Making the media objects of seven players took most of a start-up, and the sound stack they
+// need is megabytes the window would hold: both wait for a playing.
+TEST(MediaAudioPlayerTest, TheSoundStackIsOpenedAtTheFirstPlayingNotBefore)
+{
+    ASSERT_FALSE(media::isLoaded()) << "another test of this process played a sound";
+    vorela::testing::LogCapture log;
     AudioService service;
     ASSERT_EQ(service.preloadedSounds().size(), 7u);
     for (const auto& [sound, player] : service.preloadedSounds()) {
         SCOPED_TRACE(fileName(sound).toStdString());
-        EXPECT_TRUE(player->findChildren<QMediaPlayer*>().isEmpty());
-        EXPECT_TRUE(player->findChildren<QAudioOutput*>().isEmpty());
         EXPECT_FALSE(player->isPlaying());
     }
 
@@ -157,7 +165,16 @@ TEST(MediaAudioPlayerTest, AServiceMakesNoMediaObjectsBeforeASoundPlays)
         EXPECT_FLOAT_EQ(chime.volume(), kept) << given;
     }
     chime.stop(); // nothing to stop yet
-    EXPECT_TRUE(chime.findChildren<QMediaPlayer*>().isEmpty());
+    EXPECT_FALSE(media::isLoaded());
+    EXPECT_FALSE(mapsQtMultimedia());
+
+    // The module is found where the build put it, and it brings Qt Multimedia along.
+    service.playSound(SoundOption::chime, 0.0f);
+    EXPECT_TRUE(media::isLoaded());
+    EXPECT_TRUE(mapsQtMultimedia());
+    EXPECT_TRUE(log.startingWith(QStringLiteral("🔊 Sound module could not be loaded")).isEmpty());
+    service.stopAudioPlayer();
+    EXPECT_FALSE(chime.isPlaying());
 }
 
 TEST(Mp3CheckTest, TheShippedSoundsAreMpegAudio)
@@ -166,6 +183,49 @@ TEST(Mp3CheckTest, TheShippedSoundsAreMpegAudio)
         const QString path = AudioService::defaultSoundDirectory() + QLatin1Char('/') + fileName(sound) + ".mp3";
         EXPECT_EQ(checkMp3File(path), std::nullopt) << path.toStdString();
     }
+}
+
+// Only the file's start is read: the frames count after a tag of any length or a little padding.
+TEST(Mp3CheckTest, FramesAreFoundAfterATagOfAnyLengthOrPadding)
+{
+    TestEnvironment env;
+    QFile shipped(AudioService::defaultSoundDirectory() + QStringLiteral("/chime.mp3"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray frames = shipped.readAll();
+    if (frames.startsWith("ID3")) {
+        const auto* h = reinterpret_cast<const unsigned char*>(frames.constData());
+        frames.remove(0, 10 + ((h[6] & 0x7F) << 21 | (h[7] & 0x7F) << 14 | (h[8] & 0x7F) << 7 | (h[9] & 0x7F)));
+    }
+    ASSERT_EQ(quint8(frames.at(0)), 0xFF);
+    const auto tag = [](int length) {
+        QByteArray header("ID3\x04\x00\x00", 6);
+        for (int shift : {21, 14, 7, 0})
+            header.append(char((length >> shift) & 0x7F));
+        return header + QByteArray(length, '\0');
+    };
+
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"frames alone", frames},
+        {"a short tag", tag(40) + frames},
+        {"a tag of 300 kB (a cover picture)", tag(300000) + frames},
+        {"padding before the first frame", QByteArray(100, '\0') + frames},
+        {"one frame that ends the file", frames.left(417)}, // 128 kbit/s at 44.1 kHz
+    };
+    for (const auto& [name, bytes] : cases) {
+        const QString path = env.file(QStringLiteral("sound.mp3"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        EXPECT_EQ(checkMp3File(path), std::nullopt) << name;
+    }
+    // The same tag with its frames cut off is no sound.
+    const QString path = env.file(QStringLiteral("tag-only.mp3"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(tag(300000) + QByteArray(5000, '\0'));
+    file.close();
+    EXPECT_TRUE(checkMp3File(path));
 }
 
 TEST(Mp3CheckTest, OtherContentIsRefusedWithAReason)

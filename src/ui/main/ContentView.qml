@@ -198,15 +198,18 @@ Rectangle {
             key: ContentView.Page.Compact
             enterScale: 0.8
             exitScale: 1.1
+            // Loaded by address, so that the panel's files are compiled when it first shows.
             content: Component {
-                CompactView {
+                Loader {
                     objectName: "compactView"
-                    w: contentView.w
-                    h: contentView.h
-                    controller: contentView.controller
-                    timerManager: contentView.timerManager
-                    appModeManager: contentView.appModeManager
-                    windowManager: contentView.windowManager
+                    Component.onCompleted: setSource(Qt.resolvedUrl("CompactView.qml"), {
+                        w: Qt.binding(() => contentView.w),
+                        h: Qt.binding(() => contentView.h),
+                        controller: contentView.controller,
+                        timerManager: contentView.timerManager,
+                        appModeManager: contentView.appModeManager,
+                        windowManager: contentView.windowManager
+                    })
                 }
             }
         }
@@ -319,20 +322,28 @@ Rectangle {
             }
         }
 
-        // A new sheet at each opening, so it reads the store afresh.
+        // A new sheet at each opening, so it reads the store afresh. Loaded by address, so that
+        // its files are compiled when it first opens.
         Loader {
             id: sheetLoader
             objectName: "soundSheet"
             anchors.centerIn: parent
             width: Math.min(520, contentView.w)
             height: Math.min(600, contentView.h)
-            active: contentView.showSoundPicker
-            focus: active
-            sourceComponent: PremiumSoundPickerView {
-                statsManager: contentView.statsManager
-                audioService: contentView.audioService
-                onDismissRequested: contentView.showSoundPicker = false
+            readonly property bool wanted: contentView.showSoundPicker
+            focus: wanted
+            function follow() {
+                if (!wanted)
+                    setSource("")
+                else
+                    setSource(Qt.resolvedUrl("PremiumSoundPickerView.qml"), {
+                        statsManager: contentView.statsManager,
+                        audioService: contentView.audioService
+                    })
             }
+            onWantedChanged: follow()
+            Component.onCompleted: if (wanted) follow()
+            onLoaded: item.dismissRequested.connect(() => contentView.showSoundPicker = false)
         }
     }
 }

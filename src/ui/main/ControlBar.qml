@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Vorela.Kit
 import Vorela.Main
 import Vorela.Shell
@@ -37,7 +36,7 @@ Item {
     implicitHeight: buttonSide
 
     // One button of the bar: a symbol in a square, on a tinted circle while active.
-    component BarButton: T.AbstractButton {
+    component BarButton: PlainButton {
         id: button
 
         property string symbolName

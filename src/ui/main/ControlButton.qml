@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Vorela.Kit
 import Vorela.Main
 
 // A round button of the timer's controls: the primary one is a white disc with a black symbol,
 // the others a faint disc with a white symbol. The caller's action is `onClicked`.
-T.AbstractButton {
+PlainButton {
     id: button
 
     property string symbol

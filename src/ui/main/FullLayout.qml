@@ -57,7 +57,7 @@ Item {
     onPomodoroChanged: makeFace()
     Component.onCompleted: makeFace()
     readonly property TimerFace timerFace: timerLoader.item
-    readonly property ClockFace clockFace: clockLoader.item
+    readonly property Item clockFace: clockLoader.item
 
     // Pomodoro mode's column.
     readonly property real pomodoroTop: showQuotes ? quoteTop + quoteRow.implicitHeight : 0
@@ -194,15 +194,16 @@ Item {
         width: clockLoader.implicitWidth
         height: clockLoader.implicitHeight
 
+        // Loaded by address, so that the face's files are compiled when it is first made.
         Loader {
             id: clockLoader
             active: layout.clockFaceMade
-            sourceComponent: ClockFace {
-                statsManager: layout.statsManager
-                w: layout.w
-                h: layout.h
-                timeHeight: layout.clockFit.flexible
-            }
+            Component.onCompleted: setSource(Qt.resolvedUrl("ClockFace.qml"), {
+                statsManager: layout.statsManager,
+                w: Qt.binding(() => layout.w),
+                h: Qt.binding(() => layout.h),
+                timeHeight: Qt.binding(() => layout.clockFit.flexible)
+            })
         }
     }
 

@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import Vorela.Kit
 import Vorela.Engine
 import Vorela.Main
 
 // One timer mode's pill: filled with the mode's colour while it is the timer's mode, a faint
 // tile otherwise. A tap emits `picked`; the selection comes back through `selected`.
-T.AbstractButton {
+PlainButton {
     id: pill
 
     required property int mode

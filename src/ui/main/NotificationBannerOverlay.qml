@@ -19,7 +19,7 @@ Item {
 
     // The card of the banner on show, null while none is; a card on its way out is no longer it.
     // Read-only for callers.
-    property NotificationBannerView card: null
+    property Item card: null
 
     // The lowest a card reaches, its message on two lines: what lies under it cannot be
     // clicked while it shows, so the layout keeps its controls below.
@@ -41,46 +41,8 @@ Item {
     anchors.fill: parent
 
     // A banner's place: it may slide in from above the top edge; it slides back out, then goes.
-    Component {
-        id: slotComponent
-
-        Item {
-            id: slot
-
-            required property notificationBanner banner
-            // Set when made: whether it slides in, or starts in its place.
-            property bool slidesIn: false
-            readonly property alias view: view
-            property bool entered: !slidesIn
-            property bool leaving: false
-            readonly property bool present: entered && !leaving
-
-            objectName: "bannerSlot"
-            x: 20
-            width: overlay.width - 40
-            height: view.implicitHeight
-            y: present ? 20 : -height
-            opacity: present ? 1 : 0
-            enabled: !leaving
-            EaseBehavior on y { seconds: 0.3 }
-            EaseBehavior on opacity { seconds: 0.3 }
-
-            Component.onCompleted: entered = true
-
-            function leave() {
-                leaving = true
-                Delay.after(0.3, slot, function () { slot.destroy() })
-            }
-
-            NotificationBannerView {
-                id: view
-                anchors.fill: parent
-                notificationService: overlay.notificationService
-                banner: slot.banner
-                onActionTriggered: (identifier) => overlay.actionTriggered(identifier)
-            }
-        }
-    }
+    // A banner's slot (its card, which slides in and out), compiled at the first banner.
+    property Component slotComponent: null
 
     // `changed`: the service has just made the banner current (at overlay creation the banner
     // arrives with the page, which has its own entrance).
@@ -94,11 +56,15 @@ Item {
             card.parent.leave()
             card = null
         }
-        if (wanted !== "")
-            card = slotComponent.createObject(overlay, {
-                banner: banner,
-                slidesIn: changed === true && service.currentBannerQueued
-            }).view
+        if (wanted === "")
+            return
+        if (!slotComponent)
+            slotComponent = Qt.createComponent("BannerSlot.qml")
+        card = slotComponent.createObject(overlay, {
+            overlay: overlay,
+            banner: banner,
+            slidesIn: changed === true && service.currentBannerQueued
+        }).view
     }
 
     Connections {

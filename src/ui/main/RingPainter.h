@@ -48,6 +48,15 @@ public:
     // The part of the last image, in its pixels, that can differ from the image before it.
     QRect lastChanged() const { return m_lastChanged; }
 
+    // Lets go of every image kept between calls (a ring at rest needs none of them; the next
+    // call draws the whole ring again).
+    void release() { *this = Renderer(); }
+    bool holdsImages() const
+    {
+        return !m_track.image.isNull() || !m_shadow.image.isNull() || !m_frames[0].image.isNull()
+            || !m_frames[1].image.isNull();
+    }
+
 private:
     struct Layer {
         QImage image;

@@ -228,6 +228,10 @@ QSGNode* TimerRing::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         }
         m_dirty = false;
         ++m_renderCount;
+        // A ring with no arc (the timer stopped) may stand for hours: the tiles are all it needs.
+        // A running one keeps its images for the next tick's partial repaint.
+        if (current.progress <= 0)
+            m_renderer.release();
     }
     // The image is the ring's square plus half a line and the shadow's margin, centred on the item.
     const QSizeF imageSize = QSizeF(node->imageSize) / dpr;

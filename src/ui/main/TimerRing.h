@@ -47,6 +47,8 @@ public:
     // What the next frame draws, and how many times the ring has been drawn (for tests).
     ring::RingLook look() const;
     int renderCount() const { return m_renderCount; }
+    // Whether images besides the tiles' are kept (for tests, once a frame is drawn).
+    bool holdsImages() const { return m_renderer.holdsImages(); }
 
 signals:
     void progressChanged();

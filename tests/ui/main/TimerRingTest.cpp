@@ -336,6 +336,23 @@ TEST_F(TimerRingTest, DrawsAgainOnlyWhenWhatItShowsChanges)
     EXPECT_EQ(ring->renderCount(), drawn + 3);
 }
 
+// A stopped timer's ring (no arc) keeps no image beside its tiles' textures; a running one keeps
+// those its next tick repaints in part.
+TEST_F(TimerRingTest, ARingWithNoArcKeepsOnlyItsTiles)
+{
+    // The top of the line: the track alone at rest, the arc's start while running.
+    const QImage rest = frame();
+    EXPECT_FALSE(ring->holdsImages());
+    EXPECT_NE(rest.pixelColor(200, 80), QColor(Qt::black));
+    EXPECT_FALSE(isModeColour(rest.pixelColor(200, 80)));
+    ring->setProgress(0.3);
+    EXPECT_TRUE(isModeColour(frame().pixelColor(200, 80)));
+    EXPECT_TRUE(ring->holdsImages());
+    ring->setProgress(0);
+    EXPECT_EQ(frame(), rest);
+    EXPECT_FALSE(ring->holdsImages());
+}
+
 // A ring moved tick by tick, and back, and by jumps, shows what a ring drawn afresh at each
 // progress shows: the tiles it leaves alone at a tick are those the tick did not change.
 TEST_F(TimerRingTest, ATickRedrawsLikeAFreshRing)
