@@ -102,6 +102,21 @@ TestCase {
         compare(shadow.imagesDrawn(), drawn + 1, "another blur is another image")
     }
 
+    // A springing blur (a pressed button's) reuses a few images in steps, not one a frame.
+    function test_aSpringingBlurDrawsAHandfulOfImages() {
+        if (!drawsShadows)
+            skip("the software renderer draws no shadow")
+        const caster = make({ shadowColor: Qt.rgba(0.5, 0, 0.5, 0.4), shadowRadius: 4 })
+        const shadow = findChild(caster, "shadow")
+        const drawn = shadow.imagesDrawn()
+        for (let step = 1; step <= 40; ++step) {
+            caster.shadowRadius = 4 - step * 0.05
+            waitForRendering(caster)
+        }
+        const made = shadow.imagesDrawn() - drawn
+        verify(made >= 4 && made <= 8, made + " images for a blur from 4 to 2")
+    }
+
     function test_noShadowWithoutColourOrBlur() {
         const caster = make({ shadowColor: "transparent" })
         verify(!findChild(caster, "shadow").visible)
