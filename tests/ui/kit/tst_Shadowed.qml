@@ -100,6 +100,8 @@ TestCase {
         compare(shadow.imagesDrawn(), drawn, "stretched, not drawn again")
         const third = make({ shadowColor: Qt.rgba(0, 0, 0.5, 0.4), shadowRadius: 8 })
         compare(shadow.imagesDrawn(), drawn + 1, "another blur is another image")
+        const fourth = make({ shadowColor: Qt.rgba(0.5, 0.2, 0, 0.3), shadowRadius: 8 })
+        compare(shadow.imagesDrawn(), drawn + 1, "another colour tints the same blur")
     }
 
     // A springing blur (a pressed button's) reuses a few images in steps, not one a frame.
