@@ -45,6 +45,7 @@ std::atomic<int> drawn{0};
 // while a node shows it (nodes go on the render thread, and their textures with them).
 QMutex cacheLock;
 QCache<Key, QImage> images(4096); // kB
+QCache<Key, QImage> shapes(2048);  // the blurred alphas, keyed without a colour
 QHash<QQuickWindow*, QHash<Key, QWeakPointer<QSGTexture>>> textures;
 
 QImage imageFor(const Key& key)
@@ -52,10 +53,16 @@ QImage imageFor(const Key& key)
     QMutexLocker locked(&cacheLock);
     if (const QImage* image = images.object(key))
         return *image;
-    QColor color = QColor::fromRgba(key.color);
-    QImage image = vorela::kit::shadow::draw(QSize(key.width, key.height), key.corner, radiusOf(key),
-                                             dprOf(key), color);
-    ++drawn;
+    Key shapeKey = key;
+    shapeKey.color = 0;
+    const QImage* alpha = shapes.object(shapeKey);
+    if (!alpha) {
+        auto* blurred = new QImage(kit::shadow::blurred(QSize(key.width, key.height), key.corner, radiusOf(key), dprOf(key)));
+        shapes.insert(shapeKey, blurred, std::max<qsizetype>(1, blurred->sizeInBytes() / 1024));
+        alpha = blurred;
+        ++drawn;
+    }
+    QImage image = kit::shadow::tinted(*alpha, QColor::fromRgba(key.color));
     images.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }

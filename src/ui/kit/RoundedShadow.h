@@ -31,7 +31,8 @@ public:
     double cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(double radius);
 
-    // How many shadow images were drawn in this process so far (for tests).
+    // How many shadow shapes were blurred in this process so far (shadows alike but for their
+    // colour share one blur), for tests.
     Q_INVOKABLE static int imagesDrawn();
 
     // A blur that springs between two looks is drawn in these steps (logical pixels of radius):

@@ -12,25 +12,46 @@ namespace {
 
 constexpr int taps = 8; // on either side of the centre
 
-// One pass of the blur along rows (`stride` 1) or columns (`stride` the width): `count` lines
-// of `length` values, each value the weighted taps `step` apart, read between pixels as a
-// smooth texture is, and nothing past the ends.
-void pass(const std::vector<float>& in, std::vector<float>& out, int length, int count, int stride,
-          int lineStride, double step, const std::array<float, 2 * taps + 1>& weights)
+// The blur's taps along one axis as weights at whole pixel offsets: every tap lies the same
+// fraction past a pixel, so reading between pixels is the same mix of two neighbours everywhere.
+struct Kernel {
+    int first = 0;              // offset of weights[0]
+    std::vector<float> weights;
+};
+
+Kernel kernel(double step, const std::array<float, 2 * taps + 1>& weights)
 {
-    for (int line = 0; line < count; ++line) {
-        const float* source = in.data() + size_t(line) * lineStride;
-        float* target = out.data() + size_t(line) * lineStride;
-        const auto at = [&](int i) { return i >= 0 && i < length ? source[size_t(i) * stride] : 0.f; };
-        for (int x = 0; x < length; ++x) {
-            float sum = 0;
-            for (int i = -taps; i <= taps; ++i) {
-                const double p = x + i * step;
-                const int whole = int(std::floor(p));
-                const float f = float(p - whole);
-                sum += weights[i + taps] * (at(whole) * (1 - f) + at(whole + 1) * f);
-            }
-            target[size_t(x) * stride] = sum;
+    Kernel k;
+    k.first = int(std::floor(-taps * step));
+    const int last = int(std::floor(taps * step)) + 1;
+    k.weights.assign(size_t(last - k.first + 1), 0.f);
+    for (int i = -taps; i <= taps; ++i) {
+        const double p = i * step;
+        const int whole = int(std::floor(p));
+        const float f = float(p - whole);
+        k.weights[size_t(whole - k.first)] += weights[i + taps] * (1 - f);
+        k.weights[size_t(whole + 1 - k.first)] += weights[i + taps] * f;
+    }
+    return k;
+}
+
+// One pass of the blur over `count` lines of `length` values, `along` apart within a line and
+// `across` apart from line to line; nothing past a line's ends.
+void pass(const std::vector<float>& in, std::vector<float>& out, int length, int count, int along, int across,
+          const Kernel& k)
+{
+    std::fill(out.begin(), out.end(), 0.f);
+    for (size_t j = 0; j < k.weights.size(); ++j) {
+        const float weight = k.weights[j];
+        if (weight == 0)
+            continue;
+        const int offset = k.first + int(j);
+        const int from = std::max(0, -offset), to = std::min(length, length - offset);
+        for (int x = from; x < to; ++x) {
+            const float* source = in.data() + size_t(x + offset) * along;
+            float* target = out.data() + size_t(x) * along;
+            for (int line = 0; line < count; ++line)
+                target[size_t(line) * across] += weight * source[size_t(line) * across];
         }
     }
 }
@@ -55,7 +76,7 @@ int patchLength(int pixels, int cornerPixels, double radius, double dpr)
     return pixels >= alike ? alike : std::max(1, pixels);
 }
 
-QImage draw(QSize shapePixels, int cornerPixels, double radius, double dpr, const QColor& color)
+QImage blurred(QSize shapePixels, int cornerPixels, double radius, double dpr)
 {
     const int margin = reach(radius, dpr);
     const int w = std::max(1, shapePixels.width()) + 2 * margin;
@@ -89,20 +110,36 @@ QImage draw(QSize shapePixels, int cornerPixels, double radius, double dpr, cons
     for (float& weight : weights)
         weight /= total;
     const double step = blur * dpr / taps; // device pixels
-    pass(a, b, w, h, 1, w, step, weights);
-    pass(b, a, h, w, w, 1, step, weights);
+    const Kernel k = kernel(step, weights);
+    pass(a, b, w, h, 1, w, k);
+    pass(b, a, h, w, w, 1, k);
 
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    const QRgb premultiplied = color.rgba();
-    const float alpha = float(color.alphaF());
+    QImage image(w, h, QImage::Format_Alpha8);
     for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const int v = int(std::lround(std::clamp(a[size_t(y) * w + x], 0.f, 1.f) * alpha * 255));
-            line[x] = qPremultiply(qRgba(qRed(premultiplied), qGreen(premultiplied), qBlue(premultiplied), v));
-        }
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            line[x] = uchar(std::lround(std::clamp(a[size_t(y) * w + x], 0.f, 1.f) * 255));
     }
     return image;
+}
+
+QImage tinted(const QImage& alpha, const QColor& color)
+{
+    QImage image(alpha.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb rgb = color.rgba();
+    const int strength = color.alpha();
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* from = alpha.constScanLine(y);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < alpha.width(); ++x)
+            line[x] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), (from[x] * strength + 127) / 255));
+    }
+    return image;
+}
+
+QImage draw(QSize shapePixels, int cornerPixels, double radius, double dpr, const QColor& color)
+{
+    return tinted(blurred(shapePixels, cornerPixels, radius, dpr), color);
 }
 
 Axis axis(int imageLength, int borderLength, double targetLength, double dpr)

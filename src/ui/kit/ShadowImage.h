@@ -30,6 +30,10 @@ int patchLength(int pixels, int cornerPixels, double radius, double dpr);
 // half its shorter side), `reach` pixels of shadow around it on every side, in `color`
 // (premultiplied). The blur's taps fall between pixels, read as the GPU reads a smooth texture.
 QImage draw(QSize shapePixels, int cornerPixels, double radius, double dpr, const QColor& color);
+// The same in two steps: the blurred shape's alpha (Format_Alpha8), then in a colour. Shadows
+// alike but for their colour share the first.
+QImage blurred(QSize shapePixels, int cornerPixels, double radius, double dpr);
+QImage tinted(const QImage& alpha, const QColor& color);
 
 // One axis of the nine-patch: where its four edges lie in the item (logical pixels, from the
 // shadow's outer edge) and which texture coordinate each shows. `imageLength` is the image's

@@ -125,4 +125,19 @@ TestCase {
         tryVerify(() => !t.isPressed, 1000 * timeoutScale)
         compare(t.scale, 1)
     }
+
+    // The circle shrinks while pressed; its shadow, drawn apart from it, shrinks with it.
+    function test_aPressedCircleTakesItsShadowAlong() {
+        const holder = make(["focus"])
+        const t = tile(holder, "focus")
+        const circle = findChild(t, "circleFill")
+        const shadow = findChild(findChild(t, "iconCircle"), "shadow")
+        verify(shadow.visible, "a selected circle casts a shadow")
+        mouseClick(t)
+        verify(t.isPressed)
+        compare(circle.scale, 0.9)
+        compare(shadow.scale, circle.scale)
+        tryVerify(() => !t.isPressed, 1000 * timeoutScale)
+        compare(shadow.scale, 1)
+    }
 }

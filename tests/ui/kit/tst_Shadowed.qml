@@ -100,6 +100,23 @@ TestCase {
         compare(shadow.imagesDrawn(), drawn, "stretched, not drawn again")
         const third = make({ shadowColor: Qt.rgba(0, 0, 0.5, 0.4), shadowRadius: 8 })
         compare(shadow.imagesDrawn(), drawn + 1, "another blur is another image")
+        const fourth = make({ shadowColor: Qt.rgba(0.5, 0.2, 0, 0.3), shadowRadius: 8 })
+        compare(shadow.imagesDrawn(), drawn + 1, "another colour tints the same blur")
+    }
+
+    // A springing blur (a pressed button's) reuses a few images in steps, not one a frame.
+    function test_aSpringingBlurDrawsAHandfulOfImages() {
+        if (!drawsShadows)
+            skip("the software renderer draws no shadow")
+        const caster = make({ shadowColor: Qt.rgba(0.5, 0, 0.5, 0.4), shadowRadius: 4 })
+        const shadow = findChild(caster, "shadow")
+        const drawn = shadow.imagesDrawn()
+        for (let step = 1; step <= 40; ++step) {
+            caster.shadowRadius = 4 - step * 0.05
+            waitForRendering(caster)
+        }
+        const made = shadow.imagesDrawn() - drawn
+        verify(made >= 4 && made <= 8, made + " images for a blur from 4 to 2")
     }
 
     function test_noShadowWithoutColourOrBlur() {
