@@ -177,6 +177,16 @@ TEST(MediaAudioPlayerTest, TheSoundStackIsOpenedAtTheFirstPlayingNotBefore)
     EXPECT_FALSE(chime.isPlaying());
 }
 
+// A file of `bytes` in the test's folder, in place of any before it; its path.
+QString writtenFile(const TestEnvironment& env, const QString& name, const QByteArray& bytes)
+{
+    const QString path = env.file(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "could not write " << path.toStdString();
+    return path;
+}
+
 TEST(Mp3CheckTest, TheShippedSoundsAreMpegAudio)
 {
     for (SoundOption sound : allCases<SoundOption>()) {
@@ -211,21 +221,10 @@ TEST(Mp3CheckTest, FramesAreFoundAfterATagOfAnyLengthOrPadding)
         {"padding before the first frame", QByteArray(100, '\0') + frames},
         {"one frame that ends the file", frames.left(417)}, // 128 kbit/s at 44.1 kHz
     };
-    for (const auto& [name, bytes] : cases) {
-        const QString path = env.file(QStringLiteral("sound.mp3"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
-        EXPECT_EQ(checkMp3File(path), std::nullopt) << name;
-    }
+    for (const auto& [name, bytes] : cases)
+        EXPECT_EQ(checkMp3File(writtenFile(env, QStringLiteral("sound.mp3"), bytes)), std::nullopt) << name;
     // The same tag with its frames cut off is no sound.
-    const QString path = env.file(QStringLiteral("tag-only.mp3"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(tag(300000) + QByteArray(5000, '\0'));
-    file.close();
-    EXPECT_TRUE(checkMp3File(path));
+    EXPECT_TRUE(checkMp3File(writtenFile(env, QStringLiteral("tag-only.mp3"), tag(300000) + QByteArray(5000, '\0'))));
 }
 
 TEST(Mp3CheckTest, OtherContentIsRefusedWithAReason)
@@ -243,12 +242,7 @@ TEST(Mp3CheckTest, OtherContentIsRefusedWithAReason)
         {"a WAV file", QByteArray("RIFF\x24\x08\x00\x00WAVEfmt ", 16) + QByteArray(400, '\0')},
     };
     for (const auto& [name, bytes] : cases) {
-        const QString path = env.file(QStringLiteral("sound.mp3"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
-        const std::optional<QString> problem = checkMp3File(path);
+        const std::optional<QString> problem = checkMp3File(writtenFile(env, QStringLiteral("sound.mp3"), bytes));
         ASSERT_TRUE(problem) << name;
         EXPECT_FALSE(problem->isEmpty());
     }
