@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+// Read by LeakSanitizer in the sanitizer build; unused otherwise. Qt Multimedia keeps one
+// PulseAudio connection for the life of the process and never frees it; any test that plays a
+// sound (also through the window's model) opens it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpulse.so\n";
+}
+
 // Every test binary runs in a private home and XDG folders, offscreen, with a Qt application
 // object so that event loops, timers and queued calls work.
 int main(int argc, char** argv)
