@@ -188,8 +188,48 @@ Rectangle {
         }
     }
 
+    // A page leaving or entering is drawn blended, and a GPU driver that compiles its programs
+    // at first use (Mesa's llvmpipe on a fresh cache) would spend the first page switch's frames
+    // on it. So once, after the first frame, the pages are drawn blended for a frame at an
+    // opacity just under the renderer's opaque limit (0.999), which keeps every pixel within a
+    // step of its colour, and opaque again at the next. Not under the software renderer, which
+    // compiles nothing, nor without animations, which switch pages without fading.
+    property bool warmUpBlending: GraphicsInfo.api !== GraphicsInfo.Software
+    // 0: waiting for the first frame; 1: the blended frame is asked for; 2: it is synced;
+    // 3: done.
+    property int _warmUpStep: warmUpBlending && Motion.animationsEnabled ? 0 : 3
+    readonly property bool blendingWarmedUp: _warmUpStep === 3
+    readonly property real warmUpOpacity: 0.998
+
+    Connections {
+        target: contentView.Window.window
+        enabled: contentView._warmUpStep === 0
+        // Queued from the render thread, so it only starts the warm-up.
+        function onFrameSwapped() {
+            contentView._warmUpStep = 1
+            pages.opacity = contentView.warmUpOpacity
+        }
+    }
+
+    Connections {
+        target: contentView.Window.window
+        enabled: contentView._warmUpStep === 1 || contentView._warmUpStep === 2
+        // On this thread right before the scene is synced: what is set here is drawn in the
+        // frame that follows.
+        function onAfterAnimating() {
+            if (contentView._warmUpStep === 1) {
+                contentView._warmUpStep = 2
+                contentView.Window.window.update()
+            } else {
+                pages.opacity = 1
+                contentView._warmUpStep = 3
+            }
+        }
+    }
+
     Item {
         id: pages
+        objectName: "pages"
         anchors.fill: parent
 
         PageSlot {

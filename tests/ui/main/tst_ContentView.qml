@@ -136,6 +136,55 @@ TestCase {
         compare(slot.opacity, 1)
     }
 
+    // The opacities the pages take, from their making on.
+    function recordPagesOpacity(view) {
+        const pages = findChild(view, "pages")
+        const seen = []
+        pages.opacityChanged.connect(() => seen.push(pages.opacity))
+        return seen
+    }
+
+    // Once, after the first frame, the pages are drawn blended for a frame at an opacity no
+    // one can tell from opaque, then opaque again: the first page switch finds the blended
+    // drawing ready.
+    function test_blendingIsWarmedUpOnceAfterTheFirstFrame() {
+        Motion.animationsEnabled = true
+        const view = createTemporaryObject(contentComponent, testCase, { warmUpBlending: true })
+        const seen = recordPagesOpacity(view)
+        // The first frame is the page at rest.
+        verify(!view.blendingWarmedUp)
+        compare(findChild(view, "pages").opacity, 1)
+        tryVerify(() => view.blendingWarmedUp)
+        compare(seen, [view.warmUpOpacity, 1])
+        // Under the renderer's opaque limit, within a step of every colour.
+        verify(view.warmUpOpacity < 0.999 && view.warmUpOpacity > 1 - 1 / 255)
+
+        // A page switch after it fades its slots alone, and the warm-up does not come again.
+        TestApp.navigationManager.navigate(Model.AppPage.settings, true)
+        tryVerify(() => !findChild(view, "fullPage").alive, 3000 * timeoutScale)
+        waitForRendering(view)
+        compare(seen, [view.warmUpOpacity, 1])
+        verify(view.blendingWarmedUp)
+    }
+
+    function test_noWarmUpWhereNothingIsCompiledOrFaded_data() {
+        return [
+            { tag: "software renderer", warmUpBlending: false, animations: true },
+            { tag: "no animations", warmUpBlending: true, animations: false },
+        ]
+    }
+
+    function test_noWarmUpWhereNothingIsCompiledOrFaded(data) {
+        Motion.animationsEnabled = data.animations
+        const view = createTemporaryObject(contentComponent, testCase, { warmUpBlending: data.warmUpBlending })
+        const seen = recordPagesOpacity(view)
+        verify(view.blendingWarmedUp)
+        // Past the first frame and the signals it sent.
+        waitForRendering(view)
+        wait(0)
+        compare(seen, [])
+    }
+
     function test_theOutgoingPageLivesUntilItsExitEnds() {
         const view = makeView()
         const fullPage = findChild(view, "fullPage")
