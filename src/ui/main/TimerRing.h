@@ -65,6 +65,7 @@ protected:
 
 private:
     void changed();
+    QSGNode* updateSheetNode(QSGNode* oldNode);
 
     ring::RingLook m_look;
     ring::Renderer m_renderer; // used by the render thread only
