@@ -376,13 +376,13 @@ QSGNode* GlyphText::updateSheetNode(QSGNode* oldNode)
     node->geometry.allocate(4 * count, 6 * count);
     auto* v = node->geometry.vertexDataAsTexturedPoint2D();
     auto* index = node->geometry.indexDataAsUInt();
-    // A quarter texel back: an item on half a pixel would have pixel centres on texel edges,
-    // which pick either texel (this picks the one a texture of each glyph's own showed); on
-    // whole pixels the centres stay inside theirs. The sheet's gaps keep neighbours out.
+    // An item on half a pixel has pixel centres on texel edges, which would pick either texel
+    // from one column to the next: a sliver of a texel back picks the lower one throughout, and
+    // changes nothing at any other place. The sheet's gaps keep neighbours out.
     const double w = node->sheetSize.width(), h = node->sheetSize.height();
     for (int n = 0; n < count; ++n) {
         const QRectF& r = shadows[size_t(n)].rect;
-        const QRectF t = QRectF(shadows[size_t(n)].texels).translated(-0.25, -0.25);
+        const QRectF t = QRectF(shadows[size_t(n)].texels).translated(-1.0 / 64, -1.0 / 64);
         v[4 * n + 0].set(r.left(), r.top(), t.left() / w, t.top() / h);
         v[4 * n + 1].set(r.right(), r.top(), (t.left() + t.width()) / w, t.top() / h);
         v[4 * n + 2].set(r.left(), r.bottom(), t.left() / w, (t.top() + t.height()) / h);

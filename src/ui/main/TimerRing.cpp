@@ -204,11 +204,12 @@ public:
                 continue;
             const QRectF pixels = tileRect(int(i));
             const QRectF rect(origin + pixels.topLeft() / dpr, pixels.size() / dpr);
-            // A quarter texel on: a ring placed on half a pixel has pixel centres on texel edges,
-            // which would pick either texel; on whole pixels the centres stay inside theirs.
-            const double w = imageSize.width(), h = imageSize.height();
-            const double left = (pixels.left() + 0.25) / w, right = (pixels.left() + pixels.width() + 0.25) / w;
-            const double top = (pixels.top() + 0.25) / h, bottom = (pixels.top() + pixels.height() + 0.25) / h;
+            // A ring placed on half a pixel has pixel centres on texel edges, which would pick
+            // either texel from one column to the next: a sliver of a texel back picks the
+            // lower one throughout, and changes nothing at any other place.
+            const double w = imageSize.width(), h = imageSize.height(), back = 1.0 / 64;
+            const double left = (pixels.left() - back) / w, right = (pixels.left() + pixels.width() - back) / w;
+            const double top = (pixels.top() - back) / h, bottom = (pixels.top() + pixels.height() - back) / h;
             v[4 * n + 0].set(rect.left(), rect.top(), left, top);
             v[4 * n + 1].set(rect.right(), rect.top(), right, top);
             v[4 * n + 2].set(rect.left(), rect.bottom(), left, bottom);
