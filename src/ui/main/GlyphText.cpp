@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRawFont>
+#include <QSGGeometryNode>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QSGTextureMaterial>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -82,6 +84,28 @@ public:
 
     quint64 generation = 0;
     QHash<quint64, QSGTexture*> glyphTextures, shadowTextures;
+};
+
+// Under OpenGL, every glyph drawn so far and its shadow side by side in one texture, drawn as
+// one quad each in a single call: a texture of each glyph's own would cost a draw apiece at
+// every frame. Made anew when a glyph not in it shows, which stops once the figures are all in.
+class GlyphSheetNode : public QSGGeometryNode
+{
+public:
+    GlyphSheetNode() : geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0, QSGGeometry::UnsignedIntType)
+    {
+        geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+        setGeometry(&geometry);
+        material.setFiltering(QSGTexture::Nearest); // on whole pixels, one texel to a pixel
+        setMaterial(&material);
+    }
+
+    quint64 generation = 0;
+    QHash<quint64, QRect> glyphAt, shadowAt; // in the sheet's pixels
+    QSize sheetSize;
+    QSGGeometry geometry;
+    QSGTextureMaterial material;
+    std::unique_ptr<QSGTexture> sheet;
 };
 
 // Not in the scene graph's atlas: a window that has no other small images would make the
@@ -280,8 +304,101 @@ void GlyphText::itemChange(ItemChange change, const ItemChangeData& value)
     QQuickItem::itemChange(change, value);
 }
 
+QSGNode* GlyphText::updateSheetNode(QSGNode* oldNode)
+{
+    auto* node = static_cast<GlyphSheetNode*>(oldNode);
+    if (!node || node->generation != m_generation) {
+        delete node;
+        node = new GlyphSheetNode;
+        node->generation = m_generation;
+    }
+    const double dpr = m_devicePixelRatio;
+    // A glyph shown that the sheet lacks: every glyph known goes into a new one.
+    bool missing = false;
+    for (const Placed& placed : std::as_const(m_placed)) {
+        const auto it = m_glyphs.constFind(placed.glyph);
+        if (it != m_glyphs.cend() && !it->size.isEmpty() && !node->glyphAt.contains(placed.glyph))
+            missing = true;
+    }
+    if (missing) {
+        node->glyphAt.clear();
+        node->shadowAt.clear();
+        QSize size;
+        const auto reserve = [&size](QSize part) {
+            const QRect at(size.width() + 1, 1, part.width(), part.height());
+            size = QSize(size.width() + part.width() + 1, std::max(size.height(), part.height() + 1));
+            return at;
+        };
+        for (auto it = m_glyphs.cbegin(); it != m_glyphs.cend(); ++it) {
+            if (it->size.isEmpty() || it->image.isNull())
+                continue;
+            node->glyphAt.insert(it.key(), reserve(it->image.size()));
+            if (!it->shadow.isNull())
+                node->shadowAt.insert(it.key(), reserve(it->shadow.size()));
+        }
+        QImage sheet(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(Qt::transparent);
+        {
+            QPainter painter(&sheet);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (auto it = m_glyphs.cbegin(); it != m_glyphs.cend(); ++it) {
+                if (node->glyphAt.contains(it.key()))
+                    painter.drawImage(node->glyphAt.value(it.key()).topLeft(), it->image);
+                if (node->shadowAt.contains(it.key()))
+                    painter.drawImage(node->shadowAt.value(it.key()).topLeft(), it->shadow);
+            }
+        }
+        node->sheetSize = sheet.size();
+        node->sheet.reset(window()->createTextureFromImage(sheet));
+        node->material.setTexture(node->sheet.get());
+        node->markDirty(QSGNode::DirtyMaterial);
+    }
+    struct Quad {
+        QRect texels;
+        QRectF rect;
+    };
+    std::vector<Quad> shadows, glyphs;
+    for (const Placed& placed : std::as_const(m_placed)) {
+        const auto it = m_glyphs.constFind(placed.glyph);
+        if (it == m_glyphs.cend() || !node->glyphAt.contains(placed.glyph))
+            continue;
+        const QPointF pen(snapped(placed.at.x(), dpr), snapped(placed.at.y(), dpr));
+        glyphs.push_back({node->glyphAt.value(placed.glyph), QRectF(pen + it->offset, QSizeF(it->size) / dpr)});
+        if (node->shadowAt.contains(placed.glyph))
+            shadows.push_back({node->shadowAt.value(placed.glyph),
+                               QRectF(QPointF(snapped(pen.x() + it->shadowOffset.x() + m_shadowOffset.x(), dpr),
+                                              snapped(pen.y() + it->shadowOffset.y() + m_shadowOffset.y(), dpr)),
+                                      QSizeF(it->shadowSize) / dpr)});
+    }
+    // All shadows under all glyphs, as with a node each.
+    shadows.insert(shadows.end(), glyphs.begin(), glyphs.end());
+    const int count = int(shadows.size());
+    node->geometry.allocate(4 * count, 6 * count);
+    auto* v = node->geometry.vertexDataAsTexturedPoint2D();
+    auto* index = node->geometry.indexDataAsUInt();
+    // An item on half a pixel has pixel centres on texel edges, which would pick either texel
+    // from one column to the next: a sliver of a texel back picks the lower one throughout, and
+    // changes nothing at any other place. The sheet's gaps keep neighbours out.
+    const double w = node->sheetSize.width(), h = node->sheetSize.height();
+    for (int n = 0; n < count; ++n) {
+        const QRectF& r = shadows[size_t(n)].rect;
+        const QRectF t = QRectF(shadows[size_t(n)].texels).translated(-1.0 / 64, -1.0 / 64);
+        v[4 * n + 0].set(r.left(), r.top(), t.left() / w, t.top() / h);
+        v[4 * n + 1].set(r.right(), r.top(), (t.left() + t.width()) / w, t.top() / h);
+        v[4 * n + 2].set(r.left(), r.bottom(), t.left() / w, (t.top() + t.height()) / h);
+        v[4 * n + 3].set(r.right(), r.bottom(), (t.left() + t.width()) / w, (t.top() + t.height()) / h);
+        for (const quint32 corner : {0u, 1u, 2u, 2u, 1u, 3u})
+            *index++ = quint32(4 * n) + corner;
+    }
+    node->markDirty(QSGNode::DirtyGeometry);
+    return node;
+}
+
 QSGNode* GlyphText::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
+    if (window() && m_devicePixelRatio > 0
+        && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return updateSheetNode(oldNode);
     auto* node = static_cast<GlyphNode*>(oldNode);
     if (!window() || m_devicePixelRatio <= 0) {
         delete node;

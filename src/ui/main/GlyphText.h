@@ -59,7 +59,7 @@ public:
         QPointF at;    // the pen's position, in logical pixels
     };
     struct Glyph {
-        QImage image, shadow; // let go of once their textures are made
+        QImage image, shadow; // let go of once their textures are made, kept for OpenGL's sheet
         QSize size, shadowSize;       // of the images, in pixels
         QPointF offset, shadowOffset; // of each image's top-left from the pen position
     };
@@ -80,6 +80,7 @@ private:
     void relayout();
     void restyle();
     const Glyph& glyphFor(quint64 key);
+    QSGNode* updateSheetNode(QSGNode* oldNode);
 
     QString m_text;
     QFont m_font;

@@ -1,8 +1,10 @@
 #include "TimerRing.h"
 
 #include <QQuickWindow>
+#include <QSGGeometryNode>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QSGTextureMaterial>
 
 #include <algorithm>
 #include <cmath>
@@ -144,10 +146,104 @@ bool isBlank(const QImage& image, const QRect& part)
     return true;
 }
 
+// The ring's image as one texture, drawn as the quads of its small tiles that have something in
+// them: a renderer that draws every node at every frame pays for each draw and each blended
+// pixel, and the ring's middle and corners are most of its square.
+class RingSheetNode : public QSGGeometryNode
+{
+public:
+    static constexpr int side = 32;
+
+    RingSheetNode() : geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0, QSGGeometry::UnsignedIntType)
+    {
+        geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+        setGeometry(&geometry);
+        material.setFiltering(QSGTexture::Nearest); // one texel to a pixel
+        setMaterial(&material);
+        setFlag(OwnedByParent);
+    }
+
+    // Takes the image's pixels; `changed` is the part that can differ from the last image.
+    void setImage(const QImage& image, QRect changed, QQuickWindow* window)
+    {
+        if (image.size() != imageSize) {
+            imageSize = image.size();
+            columns = (imageSize.width() + side - 1) / side;
+            blank.assign(size_t(columns) * ((imageSize.height() + side - 1) / side), true);
+            changed = image.rect();
+        }
+        bool regrouped = false;
+        for (size_t i = 0; i < blank.size(); ++i) {
+            const QRect tile = tileRect(int(i));
+            if (!tile.intersects(changed))
+                continue;
+            const bool nothing = isBlank(image, tile);
+            regrouped |= nothing != blank[i];
+            blank[i] = nothing;
+        }
+        texture.reset(window->createTextureFromImage(image));
+        material.setTexture(texture.get());
+        markDirty(DirtyMaterial);
+        if (regrouped)
+            placed = QPointF(qQNaN(), qQNaN());
+    }
+
+    // Places the image's top left at `origin`, in the item's coordinates.
+    void place(QPointF origin, double dpr)
+    {
+        if (origin == placed)
+            return;
+        placed = origin;
+        const int count = int(std::count(blank.begin(), blank.end(), false));
+        geometry.allocate(4 * count, 6 * count);
+        auto* v = geometry.vertexDataAsTexturedPoint2D();
+        auto* index = geometry.indexDataAsUInt();
+        int n = 0;
+        for (size_t i = 0; i < blank.size(); ++i) {
+            if (blank[i])
+                continue;
+            const QRectF pixels = tileRect(int(i));
+            const QRectF rect(origin + pixels.topLeft() / dpr, pixels.size() / dpr);
+            // A ring placed on half a pixel has pixel centres on texel edges, which would pick
+            // either texel from one column to the next: a sliver of a texel back picks the
+            // lower one throughout, and changes nothing at any other place.
+            const double w = imageSize.width(), h = imageSize.height(), back = 1.0 / 64;
+            const double left = (pixels.left() - back) / w, right = (pixels.left() + pixels.width() - back) / w;
+            const double top = (pixels.top() - back) / h, bottom = (pixels.top() + pixels.height() - back) / h;
+            v[4 * n + 0].set(rect.left(), rect.top(), left, top);
+            v[4 * n + 1].set(rect.right(), rect.top(), right, top);
+            v[4 * n + 2].set(rect.left(), rect.bottom(), left, bottom);
+            v[4 * n + 3].set(rect.right(), rect.bottom(), right, bottom);
+            const quint32 first = quint32(4 * n);
+            for (const quint32 corner : {0u, 1u, 2u, 2u, 1u, 3u})
+                *index++ = first + corner;
+            ++n;
+        }
+        markDirty(DirtyGeometry);
+    }
+
+    QSize imageSize;
+
+private:
+    QRect tileRect(int i) const
+    {
+        return QRect((i % columns) * side, (i / columns) * side, side, side).intersected(QRect(QPoint(), imageSize));
+    }
+
+    QSGGeometry geometry;
+    QSGTextureMaterial material;
+    std::unique_ptr<QSGTexture> texture;
+    std::vector<bool> blank;
+    int columns = 1;
+    QPointF placed = QPointF(qQNaN(), qQNaN());
+};
+
 } // namespace
 
 QSGNode* TimerRing::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
+    if (window() && window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return updateSheetNode(oldNode);
     auto* node = static_cast<RingNode*>(oldNode);
     const ring::RingLook current = look();
     if (current.diameter <= current.lineWidth || !window()) {
@@ -243,6 +339,37 @@ QSGNode* TimerRing::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         if (tile.node->rect() != rect)
             tile.node->setRect(rect);
     }
+    return node;
+}
+
+QSGNode* TimerRing::updateSheetNode(QSGNode* oldNode)
+{
+    auto* node = static_cast<RingSheetNode*>(oldNode);
+    const ring::RingLook current = look();
+    if (current.diameter <= current.lineWidth) {
+        delete node;
+        m_dirty = true;
+        return nullptr;
+    }
+    const double dpr = window()->effectiveDevicePixelRatio();
+    if (!node) {
+        node = new RingSheetNode;
+        m_dirty = true;
+    }
+    if (m_dirty) {
+        const QImage image = m_renderer.render(current, dpr);
+        if (image.isNull()) {
+            delete node;
+            return nullptr;
+        }
+        node->setImage(image, m_renderer.lastChanged(), window());
+        m_dirty = false;
+        ++m_renderCount;
+        if (current.progress <= 0)
+            m_renderer.release();
+    }
+    const QSizeF imageSize = QSizeF(node->imageSize) / dpr;
+    node->place(QPointF((width() - imageSize.width()) / 2, (height() - imageSize.height()) / 2), dpr);
     return node;
 }
 

@@ -14,9 +14,10 @@ namespace vorela {
 // ring's diameter is the smaller side of the item, centred in it, so the ring shrinks with the
 // layout instead of being cut off; the stroke is centred on that circle, so half a line and the
 // shadow reach past the item. The ring is drawn into an image only when what it shows changes, never per
-// frame, and shows through the scene graph's image node, which the OpenGL and the software
-// renderers both draw. `progress` is drawn as given: a view that wants a change eased feeds it
-// through a ProgressFollower.
+// frame, and shows in tiles: image nodes under the software renderer, which draws again only
+// the tiles that changed; one texture drawn in one call under OpenGL, which draws them all.
+// `progress` is drawn as given: a view that wants a change eased feeds it through a
+// ProgressFollower.
 class TimerRing : public QQuickItem
 {
     Q_OBJECT
@@ -65,6 +66,7 @@ protected:
 
 private:
     void changed();
+    QSGNode* updateSheetNode(QSGNode* oldNode);
 
     ring::RingLook m_look;
     ring::Renderer m_renderer; // used by the render thread only

@@ -14,12 +14,15 @@ using namespace vorela;
 namespace {
 
 // A Text and a GlyphText of the same font and letter spacing, side by side on black in a window
-// drawn by the software renderer, at positions that are not whole pixels.
+// drawn by the software renderer (by OpenGL with VORELA_TEST_GRAPHICS=opengl), at positions that
+// are not whole pixels.
 class GlyphTextTest : public ::testing::Test {
 protected:
     GlyphTextTest()
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QQuickWindow::setGraphicsApi(qEnvironmentVariable("VORELA_TEST_GRAPHICS") == u"opengl"
+                                         ? QSGRendererInterface::OpenGL
+                                         : QSGRendererInterface::Software);
         component.setData(R"(
             import QtQuick
             import Vorela.Main

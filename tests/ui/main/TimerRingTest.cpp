@@ -263,12 +263,15 @@ TEST(RingPainter, ARingTooSmallToDrawGivesNoImage)
     EXPECT_FALSE(ring::render(lookAt(0.5, 20, 6)).isNull());
 }
 
-// The item in a window drawn by the software renderer.
+// The item in a window drawn by the software renderer, or with VORELA_TEST_GRAPHICS=opengl
+// by OpenGL, whose nodes differ.
 class TimerRingTest : public ::testing::Test {
 protected:
     TimerRingTest()
     {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QQuickWindow::setGraphicsApi(qEnvironmentVariable("VORELA_TEST_GRAPHICS") == u"opengl"
+                                         ? QSGRendererInterface::OpenGL
+                                         : QSGRendererInterface::Software);
         window = std::make_unique<QQuickWindow>();
         window->resize(800, 400);
         window->setColor(Qt::black);
